@@ -1,0 +1,3 @@
+#pragma once
+#include <QString>
+QString readReferenceText(const QString &path);
