@@ -1,0 +1,18 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Result tables are saved in the Excel 2003 XML Spreadsheet format: one worksheet named
+// "Brelvant", a header row, then one row per table row, every cell a string.
+
+// Character data of one cell: only &, < and > are replaced; quotes and line breaks stay.
+QString spreadsheetCellText(const QString &text);
+
+// The whole file text, every line ended by a line feed.
+QString spreadsheetXml(const QStringList &headers, const QList<QStringList> &rows);
+
+// Writes the file, replacing what was there. Returns false (with a reason in *error) when
+// the file cannot be opened or fully written.
+bool writeSpreadsheet(const QString &path, const QStringList &headers,
+                      const QList<QStringList> &rows, QString *error = nullptr);
