@@ -60,7 +60,8 @@ std::optional<ProfileTable> readProfileTable(const QString &path, const std::opt
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
 
-    static const QRegularExpression fieldSeparator(QStringLiteral("[:\\r\\n]"));
+    // One pattern per reading: tables may be read on two worker threads at once.
+    const QRegularExpression fieldSeparator(QStringLiteral("[:\\r\\n]"));
     QStringList names;
     QList<QStringList> profiles;
     QTextStream stream(&file);

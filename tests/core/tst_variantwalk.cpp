@@ -155,6 +155,17 @@ private slots:
         QCOMPARE(reportedSet.values(), reported);
     }
 
+    void rsrsNPositions()
+    {
+        const QString rsrs = readReferenceText(QStringLiteral(":/phylotree/RSRSRef.txt"));
+        RowBuilder builder(rsrs);
+        builder.edit(QStringLiteral("523>A")).edit(QStringLiteral("524>C")).edit(QStringLiteral("3107>G"));
+        builder.edit(QStringLiteral("73>A"));
+        VariantSet scoringSet, reportedSet;
+        deriveVariants(builder.rows(), rsrs, scoringSet, reportedSet);
+        QCOMPARE(reportedSet.values(), QStringList{"73"});
+    }
+
     void insertionShift_data()
     {
         QTest::addColumn<int>("anchor");
