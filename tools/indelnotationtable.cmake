@@ -1,0 +1,47 @@
+# Turns data/indelnotation.tsv (aligned form, canonical form, the tables holding the row;
+# tab-separated, "#" starts a comment line) into the C++ rows compiled into brelvant_core.
+# Usage: cmake -DIN=<tsv> -DOUT=<cpp> -P indelnotationtable.cmake
+if(NOT IN OR NOT OUT)
+  message(FATAL_ERROR "IN and OUT are required")
+endif()
+
+file(STRINGS ${IN} lines ENCODING UTF-8)
+set(body "")
+set(count 0)
+set(lineNumber 0)
+foreach(line IN LISTS lines)
+  math(EXPR lineNumber "${lineNumber} + 1")
+  if(line MATCHES "^#" OR line STREQUAL "")
+    continue()
+  endif()
+  if(NOT line MATCHES "^([0-9A-Za-z+,-]+)\t([0-9A-Za-z+,-]+)\t(RSRS|RSRS rCRS)$")
+    message(FATAL_ERROR "${IN}:${lineNumber}: not an indel notation row: ${line}")
+  endif()
+  set(aligned ${CMAKE_MATCH_1})
+  set(canonical ${CMAKE_MATCH_2})
+  if(CMAKE_MATCH_3 STREQUAL "RSRS rCRS")
+    set(inRcrs true)
+  else()
+    set(inRcrs false)
+  endif()
+  string(APPEND body "    {\"${aligned}\", \"${canonical}\", ${inRcrs}},\n")
+  math(EXPR count "${count} + 1")
+endforeach()
+
+if(count EQUAL 0)
+  message(FATAL_ERROR "${IN}: no rows")
+endif()
+
+set(text "// Generated from data/indelnotation.tsv by tools/indelnotationtable.cmake; do not edit.\n")
+string(APPEND text "#include \"indelnotationtable.h\"\n\n")
+string(APPEND text "const IndelNotationRow indelNotationRows[] = {\n${body}};\n\n")
+string(APPEND text "const int indelNotationRowCount = ${count};\n")
+
+# Rewrite only on change, so that an unchanged table does not rebuild the library.
+if(EXISTS ${OUT})
+  file(READ ${OUT} old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE ${OUT} "${text}")
