@@ -100,7 +100,7 @@ class TestReferenceData : public QObject
 private slots:
     // ---- haplogroup profile tables ----
 
-    void tables_data()
+    void profileTables_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("lines");
@@ -121,7 +121,7 @@ private slots:
         }
     }
     // Form, line count, first line and largest profile of each table.
-    void tables()
+    void profileTables()
     {
         QFETCH(QString, path);
         QFETCH(int, lines);
