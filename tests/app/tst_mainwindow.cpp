@@ -240,7 +240,7 @@ private slots:
     {
         QTest::addColumn<bool>("yes");
         QTest::newRow("No") << false;
-        QTest::newRow("Yes") << true;
+        QTest::newRow("Yes") << true; // last: the application has quit after it
     }
 
     void close()
@@ -253,9 +253,13 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        // A guard ends the loop with its own code if closing does not.
+        // A guard ends the loop with its own code if closing does not. The loop
+        // must really run: the application quits on its last window only there.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        guard.start(yes ? 10000 : 300);
         QTimer::singleShot(0, &window, [&window] { window.close(); });
-        QTimer::singleShot(yes ? 10000 : 300, qApp, [] { QCoreApplication::exit(99); });
         const int exitCode = QApplication::exec();
 
         QCOMPARE(exitCode, yes ? 0 : 99);
