@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+struct AlignedRows
+{
+    QString reference;
+    QString sample;
+};
