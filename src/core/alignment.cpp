@@ -13,10 +13,11 @@ using IupacText = seqan::String<seqan::Iupac>;
 using Alignment = seqan::Align<IupacText, seqan::ArrayGaps>;
 using AlignmentRow = seqan::Row<Alignment>::Type;
 
-// Sample letters before and after the reference cost nothing; reference letters the sample
-// does not cover are gaps like any other.
+// Sample letters before the reference always cost nothing; those after it cost nothing in
+// the alignment proper and are paid as gaps when the tie at the trailing pads is checked.
+// Reference letters that the sample does not cover are gaps like any other.
+enum class TrailingSampleLetters { Free, Paid };
 using FreeReferenceEnds = seqan::AlignConfig<false, true, true, false>;
-// The same with sample letters after the reference paid as gaps.
 using FreeLeadingReferenceEnd = seqan::AlignConfig<false, true, false, false>;
 
 char alignmentLetter(uint c)
@@ -41,13 +42,13 @@ IupacText toIupac(const QString &text)
 }
 
 int align(Alignment &alignment, const IupacText &reference, const IupacText &sample,
-          bool freeTrailingReferenceEnd)
+          TrailingSampleLetters trailing)
 {
     static const seqan::Score<int, seqan::Simple> scoring(1, -2, -1, -3);
     seqan::resize(seqan::rows(alignment), 2);
     seqan::assignSource(seqan::row(alignment, 0), reference);
     seqan::assignSource(seqan::row(alignment, 1), sample);
-    if (freeTrailingReferenceEnd)
+    if (trailing == TrailingSampleLetters::Free)
         return seqan::globalAlignment(alignment, scoring, FreeReferenceEnds(), seqan::Gotoh());
     return seqan::globalAlignment(alignment, scoring, FreeLeadingReferenceEnd(), seqan::Gotoh());
 }
@@ -120,11 +121,6 @@ ReferenceRow ReferenceRow::forReference(const QString &refSeq)
     return ReferenceRow(QStringLiteral("N") + refSeq + QStringLiteral("N"));
 }
 
-int ReferenceRow::length() const
-{
-    return int(seqan::length(letters->iupac));
-}
-
 QString alignmentLetters(const QString &text)
 {
     return lettersText(toIupac(text));
@@ -141,7 +137,7 @@ AlignedRows alignToReference(const ReferenceRow &reference, const QString &padde
                            QString(int(seqan::length(referenceLetters)), QLatin1Char('-'))};
 
     Alignment alignment;
-    const int score = align(alignment, referenceLetters, sampleLetters, true);
+    const int score = align(alignment, referenceLetters, sampleLetters, TrailingSampleLetters::Free);
     // At equal scores the aligner ends at the top-most best cell of the last column, which
     // leaves the two trailing pads apart when the sample has one letter more than the
     // reference at its end. Closing the trailing end finds the alignment that pairs them;
@@ -149,7 +145,7 @@ AlignedRows alignToReference(const ReferenceRow &reference, const QString &padde
     const AlignmentRow &referenceRow = seqan::row(alignment, 0);
     if (lastLetterColumn(referenceRow) < lastColumn(referenceRow)) {
         Alignment closed;
-        if (align(closed, referenceLetters, sampleLetters, false) == score)
+        if (align(closed, referenceLetters, sampleLetters, TrailingSampleLetters::Paid) == score)
             return readRows(closed);
     }
     return readRows(alignment);

@@ -16,9 +16,6 @@ public:
     // "N" + refSeq + "N", the row the whole genome is aligned to.
     static ReferenceRow forReference(const QString &refSeq);
 
-    // In letters, pads included.
-    int length() const;
-
 private:
     friend AlignedRows alignToReference(const ReferenceRow &reference,
                                         const QString &paddedSequence);

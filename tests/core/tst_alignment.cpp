@@ -77,6 +77,7 @@ private slots:
         const QString ref = QStringLiteral("NACCTGANTTGCAGN");
         QTest::newRow("identical") << ref << ref << ref;
         QTest::newRow("empty sample") << "NN" << ref << "N-------------N";
+        QTest::newRow("no letters, not even pads") << "" << ref << "---------------";
         QTest::newRow("starts after the inner N: its pad faces that N")
             << "NTTGCAGN" << ref << "-------NTTGCAGN";
         QTest::newRow("ends before the inner N: its pad faces that N")
