@@ -2,8 +2,13 @@
 #include "ui_mainwindow.h"
 
 #include "referencesequence.h"
+#include "spreadsheetexport.h"
+#include "tableexport.h"
+#include "tablerows.h"
+#include "workerrun.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,6 +21,7 @@ const QString rcrsResource = QStringLiteral(":/phylotree/rCRSRef.txt");
 const QString rsrsResource = QStringLiteral(":/phylotree/RSRSRef.txt");
 const QString tabFontFamily = QStringLiteral("Times");
 const int tabFontSize = 12;
+const QString anyFilesFilter = QStringLiteral("Any files (*)");
 
 int textWidth(const QString &text, int pointSize)
 {
@@ -25,9 +31,26 @@ int textWidth(const QString &text, int pointSize)
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), dialogService(std::make_unique<DialogService>())
+    : QMainWindow(parent), ui(new Ui::MainWindow), dialogService(std::make_unique<DialogService>()),
+      workerFactory(std::make_unique<WorkerFactory>())
 {
     ui->setupUi(this);
+
+    wholeTab = {TabKind::Whole, ui->tab_3_comboBox_1, ui->tab_3_pushButton_1, ui->tab_3_plainTextEdit_1,
+                ui->tab_3_pushButton_2, ui->tab_3_lineEdit_1, ui->tab_3_pushButton_4, ui->tab_3_tableWidget,
+                nullptr, nullptr, QT_TR_NOOP("Select Input File"), &MainWindow::wholePath,
+                &MainWindow::getWhole};
+    withoutDloopTab = {TabKind::WithoutDloop, ui->tab_2_comboBox_1, ui->tab_2_pushButton_1,
+                       ui->tab_2_plainTextEdit_1, ui->tab_2_pushButton_2, ui->tab_2_lineEdit_1,
+                       ui->tab_2_pushButton_4, ui->tab_2_tableWidget, nullptr, nullptr,
+                       QT_TR_NOOP("Open File"), &MainWindow::withoutDloopPath, &MainWindow::getWholeWithoutDloop};
+    dloopTab = {TabKind::Dloop, ui->tab_1_comboBox_1, ui->tab_1_pushButton_1, ui->tab_1_plainTextEdit_1,
+                ui->tab_1_pushButton_2, ui->tab_1_lineEdit_1, ui->tab_1_pushButton_4, ui->tab_1_tableWidget,
+                nullptr, nullptr, QT_TR_NOOP("Open File"), &MainWindow::dloopPath, &MainWindow::getDloop};
+    optionalTab = {TabKind::Optional, ui->tab_10_comboBox_1, ui->tab_10_pushButton_1,
+                   ui->tab_10_plainTextEdit_1, ui->tab_10_pushButton_2, ui->tab_10_lineEdit_3,
+                   ui->tab_10_pushButton_4, ui->tab_10_tableWidget, ui->tab_10_lineEdit_1, ui->tab_10_lineEdit_2,
+                   QT_TR_NOOP("Select Input File"), &MainWindow::wholePath, &MainWindow::getOptional};
 
     // Centre on the primary screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -69,6 +92,11 @@ MainWindow::~MainWindow()
 void MainWindow::setDialogService(std::unique_ptr<DialogService> service)
 {
     dialogService = service ? std::move(service) : std::make_unique<DialogService>();
+}
+
+void MainWindow::setWorkerFactory(std::unique_ptr<WorkerFactory> factory)
+{
+    workerFactory = factory ? std::move(factory) : std::make_unique<WorkerFactory>();
 }
 
 QString MainWindow::profileTablePath(const QString &build, const QString &region, const QString &reference)
@@ -158,81 +186,366 @@ void MainWindow::on_ref_comboBox_currentIndexChanged(int index)
     query();
 }
 
+
 // ---------------------------------------------------------------------------
-// Slots of the tabs. Each tab's behaviour arrives with its analysis; until then
-// the slot is in place (the form connects it by name) and does nothing.
+// The four analysis tabs. Each named slot hands its tab to the shared behaviour.
 
-void MainWindow::getWhole(const QString &, const QString &, const QString &, const QString &, const QString &,
-                          const QString &)
+void MainWindow::browseSequenceFiles(AnalysisTab &tab)
 {
+    const QStringList files = dialogs().getOpenFileNames(this, tr("Select Input Files"), QString(), anyFilesFilter);
+    if (files.isEmpty())
+        return;
+    tab.fileList->setPlainText(files.join(QLatin1Char('\n')));
+    updateAnalysisTabControls(tab);
 }
 
-void MainWindow::getWholeWithoutDloop(const QString &, const QString &, const QString &, const QString &,
-                                      const QString &, const QString &)
+void MainWindow::browseVariantsFile(AnalysisTab &tab)
 {
+    const QString file = dialogs().getOpenFileName(this, tr(tab.variantsDialogTitle), QString(), anyFilesFilter);
+    if (file.isEmpty())
+        return;
+    tab.variantsPath->setText(file);
+    updateAnalysisTabControls(tab);
 }
 
-void MainWindow::getDloop(const QString &, const QString &, const QString &, const QString &, const QString &,
-                          const QString &)
+// The controls follow from the data type and the inputs chosen for it. While a run of the tab
+// is under way its Browse for sequence files and its Submit stay off whatever else happens
+// (a Reset, a reference change, a data-type change, a Browse): a second run would mix its rows
+// with the first one's in the same table.
+void MainWindow::updateAnalysisTabControls(AnalysisTab &tab)
 {
+    const bool sequences = tab.dataType->currentIndex() == 0;
+    tab.browseSequences->setEnabled(sequences && !tab.running);
+    tab.fileList->setEnabled(sequences);
+    tab.browseVariants->setEnabled(!sequences);
+    tab.variantsPath->setEnabled(!sequences);
+    const bool hasInput = sequences ? !tab.fileList->toPlainText().isEmpty() : !tab.variantsPath->text().isEmpty();
+    tab.submit->setEnabled(hasInput && !tab.running);
 }
 
-void MainWindow::getOptional(const QString &, const QString &, const QString &, const QString &, const QString &,
-                             const QString &)
+void MainWindow::resetAnalysisTab(AnalysisTab &tab)
 {
+    tab.fileList->clear();
+    if (tab.regionStart) {
+        tab.regionStart->setText(QStringLiteral("1"));
+        tab.regionEnd->setText(QString::number(refSeq.size()));
+    }
+    tab.variantsPath->clear();
+    tab.dataType->setCurrentIndex(0);
+    updateAnalysisTabControls(tab);
 }
+
+void MainWindow::submitAnalysisTab(AnalysisTab &tab)
+{
+    if (tab.running)
+        return;
+
+    int fromPosition = 0;
+    int toPosition = 0;
+    if (tab.regionStart) {
+        // The end check may lower the end below a start that passed its own check (start
+        // 17000, end 18000), so the start is checked again: no run gets from > to.
+        checkRegionStart(true);
+        checkRegionEnd(true);
+        checkRegionStart(true);
+        fromPosition = tab.regionStart->text().toInt();
+        toPosition = tab.regionEnd->text().toInt();
+    }
+
+    const QString inputPath = tab.variantsPath->text();
+    const QStringList files = tab.fileList->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const int dataType = tab.dataType->currentIndex();
+    if (!inputPath.isEmpty() && dataType == 1)
+        runVariantsClassification(tab, inputPath, fromPosition, toPosition);
+    else if (!files.isEmpty() && dataType == 0)
+        runSequenceClassification(tab, files, fromPosition, toPosition);
+}
+
+void MainWindow::runSequenceClassification(AnalysisTab &tab, const QStringList &files, int fromPosition,
+                                           int toPosition)
+{
+    std::unique_ptr<SequenceWorker> worker =
+        workers().create(tab.kind, refSeq, this->*tab.profilePath, files, fromPosition, toPosition);
+    if (!worker)
+        return;
+
+    clearTableRows(tab.table);
+    tab.running = true;
+    updateAnalysisTabControls(tab);
+    connect(worker.get(), &SequenceWorker::sendResult, this, tab.resultSlot);
+    runWorkerToEnd(*worker);
+    tab.running = false;
+    updateAnalysisTabControls(tab);
+}
+
+// The single place where the variants road of each tab runs its classification (the region
+// form on the "Optional region" tab, with fromPosition and toPosition).
+void MainWindow::runVariantsClassification(AnalysisTab &tab, const QString &inputPath, int fromPosition,
+                                           int toPosition)
+{
+    Q_UNUSED(tab)
+    Q_UNUSED(inputPath)
+    Q_UNUSED(fromPosition)
+    Q_UNUSED(toPosition)
+}
+
+void MainWindow::appendClassificationResult(AnalysisTab &tab, const QStringList &cells, const QString &status)
+{
+    appendTableRow(tab.table, cells);
+    // Rows appear one by one while the worker goes on.
+    tab.table->viewport()->repaint();
+    tab.table->resizeRowsToContents();
+    ui->status_label->setText(status);
+}
+
+void MainWindow::getWhole(const QString &name, const QString &haplogroups, const QString &missing,
+                          const QString &privateVariants, const QString &variants, const QString &status)
+{
+    appendClassificationResult(wholeTab, {name, haplogroups, missing, privateVariants, variants}, status);
+}
+
+void MainWindow::getWholeWithoutDloop(const QString &name, const QString &haplogroups, const QString &missing,
+                                      const QString &privateVariants, const QString &variants,
+                                      const QString &status)
+{
+    appendClassificationResult(withoutDloopTab, {name, haplogroups, missing, privateVariants, variants}, status);
+}
+
+void MainWindow::getDloop(const QString &name, const QString &haplogroups, const QString &missing,
+                          const QString &privateVariants, const QString &variants, const QString &status)
+{
+    appendClassificationResult(dloopTab, {name, haplogroups, missing, privateVariants, variants}, status);
+}
+
+void MainWindow::getOptional(const QString &name, const QString &haplogroups, const QString &missing,
+                             const QString &privateVariants, const QString &variants, const QString &status)
+{
+    appendClassificationResult(optionalTab, {name, haplogroups, missing, privateVariants, variants}, status);
+}
+
+void MainWindow::on_tab_3_pushButton_1_clicked() { browseSequenceFiles(wholeTab); }
+void MainWindow::on_tab_3_pushButton_2_clicked() { browseVariantsFile(wholeTab); }
+void MainWindow::on_tab_3_comboBox_1_currentIndexChanged(int) { updateAnalysisTabControls(wholeTab); }
+void MainWindow::on_tab_3_pushButton_3_clicked() { resetAnalysisTab(wholeTab); }
+void MainWindow::on_tab_3_pushButton_4_clicked() { submitAnalysisTab(wholeTab); }
+
+void MainWindow::on_tab_2_pushButton_1_clicked() { browseSequenceFiles(withoutDloopTab); }
+void MainWindow::on_tab_2_pushButton_2_clicked() { browseVariantsFile(withoutDloopTab); }
+void MainWindow::on_tab_2_comboBox_1_currentIndexChanged(int) { updateAnalysisTabControls(withoutDloopTab); }
+void MainWindow::on_tab_2_pushButton_3_clicked() { resetAnalysisTab(withoutDloopTab); }
+void MainWindow::on_tab_2_pushButton_4_clicked() { submitAnalysisTab(withoutDloopTab); }
+
+void MainWindow::on_tab_1_pushButton_1_clicked() { browseSequenceFiles(dloopTab); }
+void MainWindow::on_tab_1_pushButton_2_clicked() { browseVariantsFile(dloopTab); }
+void MainWindow::on_tab_1_comboBox_1_currentIndexChanged(int) { updateAnalysisTabControls(dloopTab); }
+void MainWindow::on_tab_1_pushButton_3_clicked() { resetAnalysisTab(dloopTab); }
+void MainWindow::on_tab_1_pushButton_4_clicked() { submitAnalysisTab(dloopTab); }
+
+void MainWindow::on_tab_10_pushButton_1_clicked() { browseSequenceFiles(optionalTab); }
+void MainWindow::on_tab_10_pushButton_2_clicked() { browseVariantsFile(optionalTab); }
+void MainWindow::on_tab_10_comboBox_1_currentIndexChanged(int) { updateAnalysisTabControls(optionalTab); }
+void MainWindow::on_tab_10_pushButton_3_clicked() { resetAnalysisTab(optionalTab); }
+void MainWindow::on_tab_10_pushButton_4_clicked() { submitAnalysisTab(optionalTab); }
+void MainWindow::on_tab_10_lineEdit_1_editingFinished() { checkRegionStart(false); }
+void MainWindow::on_tab_10_lineEdit_2_editingFinished() { checkRegionEnd(false); }
+
+// The start must be a positive number below the end (an end that is no number counts as 0).
+void MainWindow::checkRegionStart(bool emptyIsWrong)
+{
+    const QString text = ui->tab_10_lineEdit_1->text();
+    if (text.isEmpty() && !emptyIsWrong)
+        return;
+    bool isNumber = false;
+    const uint start = text.toUInt(&isNumber, 10);
+    const int end = ui->tab_10_lineEdit_2->text().toInt(nullptr, 10);
+    if (isNumber && start >= 1 && qint64(start) < qint64(end))
+        return;
+    ui->tab_10_lineEdit_1->setText(QStringLiteral("1"));
+    dialogs().warning(this, tr("Warning"), tr("Input value is a positive integer, and smaller than 'To Position'"));
+}
+
+// The end must be a positive number above the start and within the reference.
+void MainWindow::checkRegionEnd(bool emptyIsWrong)
+{
+    const QString text = ui->tab_10_lineEdit_2->text();
+    if (text.isEmpty() && !emptyIsWrong)
+        return;
+    const QString referenceLength = QString::number(refSeq.size());
+    bool isNumber = false;
+    const uint end = text.toUInt(&isNumber, 10);
+    if (!isNumber) {
+        ui->tab_10_lineEdit_2->setText(referenceLength);
+        dialogs().warning(this, tr("Warning"),
+                          tr("Input value is a positive integer, and larger than 'From Position' \n"
+                             " and do not exceed the length of reference mtDNA"));
+        return;
+    }
+    const int start = ui->tab_10_lineEdit_1->text().toInt(nullptr, 10);
+    if (end >= 1 && qint64(start) < qint64(end) && qint64(end) <= refSeq.size())
+        return;
+    ui->tab_10_lineEdit_2->setText(referenceLength);
+    dialogs().warning(this, tr("Warning"),
+                      tr("Input value is a positive integer, larger than 'From Position' \n"
+                         " and do not exceed the length of reference mtDNA"));
+}
+
+// ---------------------------------------------------------------------------
+// Error detection, detailed parsing and transform: analyses that run in the GUI thread.
+
+void MainWindow::on_tab_4_pushButton_1_clicked()
+{
+    const QString file = dialogs().getOpenFileName(this, tr("Open File"), QString(), anyFilesFilter);
+    if (file.isEmpty())
+        return;
+    ui->tab_4_lineEdit_1->setText(file);
+    ui->tab_4_pushButton_3->setEnabled(true);
+}
+
+void MainWindow::on_tab_4_pushButton_2_clicked()
+{
+    ui->tab_4_lineEdit_1->clear();
+    ui->tab_4_comboBox_1->setCurrentIndex(0);
+    ui->tab_4_pushButton_3->setEnabled(false);
+}
+
+void MainWindow::on_tab_4_pushButton_3_clicked()
+{
+    const QString inputPath = ui->tab_4_lineEdit_1->text();
+    if (inputPath.isEmpty())
+        return;
+    // The items are "Whole mtDNA", "Control region", "Without D-loop".
+    switch (ui->tab_4_comboBox_1->currentIndex()) {
+    case 0:
+        runErrorDetection(wholePath, inputPath);
+        break;
+    case 1:
+        runErrorDetection(dloopPath, inputPath);
+        break;
+    case 2:
+        runErrorDetection(withoutDloopPath, inputPath);
+        break;
+    default:
+        break;
+    }
+}
+
+// The single place where the error detection runs (findError into tab_4_tableWidget and
+// status_label).
+void MainWindow::runErrorDetection(const QString &profilePath, const QString &inputPath)
+{
+    Q_UNUSED(profilePath)
+    Q_UNUSED(inputPath)
+}
+
+void MainWindow::on_tab_5_pushButton_1_clicked()
+{
+    // A text of blanks and line breaks is still handed on; only an empty box means no run.
+    if (ui->tab_5_plainTextEdit_1->toPlainText().isEmpty())
+        return;
+    runDetailedParsing(ui->tab_5_comboBox->currentIndex());
+}
+
+// The single place where the detailed parsing runs (detail from tab_5_plainTextEdit_1 into
+// the gene table tab_5_tableWidget_1 and the region table tab_5_tableWidget_2). Both rows of a
+// sample are appended with the same record number (appendTableRow with a record number), which
+// the joined Save pairs them by.
+void MainWindow::runDetailedParsing(int mode)
+{
+    Q_UNUSED(mode)
+}
+
+void MainWindow::showContentOne(int row, int column) { showContent(ui->tab_5_tableWidget_1, row, column); }
+void MainWindow::showContentTwo(int row, int column) { showContent(ui->tab_5_tableWidget_2, row, column); }
+
+// In the "Potential Pathogeneity" view a cell holds disease keys: a click looks them up in the
+// disease query of the "Database" tab.
+void MainWindow::showContent(QTableWidget *table, int row, int column)
+{
+    if (ui->tab_5_comboBox->currentIndex() != 0 || column < 1)
+        return;
+    const QTableWidgetItem *item = table->item(row, column);
+    ui->tab_6_lineEdit_2->setText(item ? item->text() : QString());
+    ui->tabWidget->setCurrentWidget(ui->tab_6);
+}
+
+void MainWindow::on_tab_8_pushButton_1_clicked()
+{
+    ui->tab_8_plainTextEdit_1->clear();
+    ui->tab_8_plainTextEdit_2->clear();
+}
+
+void MainWindow::on_tab_8_pushButton_2_clicked()
+{
+    // The items are "Whole mtDNA", "Without control region", "Control region".
+    const int region = ui->tab_8_comboBox_2->currentIndex();
+    const QString &path = region == 0 ? wholePath : region == 1 ? withoutDloopPath : dloopPath;
+    runTransform(path, ui->tab_8_comboBox_1->currentIndex());
+}
+
+// Only the box of variants relative to the source reference is typed into.
+void MainWindow::on_tab_8_comboBox_1_currentIndexChanged(int index)
+{
+    ui->tab_8_plainTextEdit_1->clear();
+    ui->tab_8_plainTextEdit_2->clear();
+    ui->tab_8_plainTextEdit_1->setReadOnly(index != 0);
+    ui->tab_8_plainTextEdit_2->setReadOnly(index == 0);
+}
+
+// The single place where the conversion runs (tranform between tab_8_plainTextEdit_1 and
+// tab_8_plainTextEdit_2 into tab_8_tableWidget).
+void MainWindow::runTransform(const QString &profilePath, int direction)
+{
+    Q_UNUSED(profilePath)
+    Q_UNUSED(direction)
+}
+
+// ---------------------------------------------------------------------------
+// Save buttons.
+
+void MainWindow::saveTable(QTableWidget *table, QTableWidget *joined)
+{
+    if (table->rowCount() == 0)
+        return;
+    const QString path = dialogs().getSaveFileName(this, tr("Save File"),
+                                                   QDir::homePath() + QLatin1String("/untitled.xml"),
+                                                   QStringLiteral("XML (*.xml)"));
+    if (path.isEmpty())
+        return;
+
+    // Read after the dialog: rows that arrived while it was open are written too.
+    QStringList headers = tableHeaderTexts(table);
+    QList<QStringList> rows;
+    if (joined) {
+        headers << tableHeaderTexts(joined, 1);
+        rows = joinedTableRowTexts(table, joined);
+    } else {
+        rows = tableRowTexts(table);
+    }
+
+    QString error;
+    if (!writeSpreadsheet(path, headers, rows, &error))
+        dialogs().warning(this, tr("Warning"),
+                          tr("The file \"%1\" could not be written:\n%2").arg(QDir::toNativeSeparators(path), error));
+}
+
+void MainWindow::on_tab_3_pushButton_0_clicked() { saveTable(ui->tab_3_tableWidget); }
+void MainWindow::on_tab_2_pushButton_0_clicked() { saveTable(ui->tab_2_tableWidget); }
+void MainWindow::on_tab_1_pushButton_0_clicked() { saveTable(ui->tab_1_tableWidget); }
+void MainWindow::on_tab_10_pushButton_0_clicked() { saveTable(ui->tab_10_tableWidget); }
+void MainWindow::on_tab_4_pushButton_0_clicked() { saveTable(ui->tab_4_tableWidget); }
+void MainWindow::on_tab_5_pushButton_0_clicked() { saveTable(ui->tab_5_tableWidget_1, ui->tab_5_tableWidget_2); }
+void MainWindow::on_tab_6_pushButton_0_clicked() { saveTable(ui->tab_6_tableWidget_1); }
+void MainWindow::on_tab_6_pushButton_1_clicked() { saveTable(ui->tab_6_tableWidget_2); }
+void MainWindow::on_tab_7_pushButton_0_clicked() { saveTable(ui->tab_7_tableWidget); }
+void MainWindow::on_tab_8_pushButton_0_clicked() { saveTable(ui->tab_8_tableWidget); }
+
+// ---------------------------------------------------------------------------
+// Slots whose analyses arrive later: in place (the form and the constructor connect them) and
+// doing nothing yet.
 
 void MainWindow::query() {}
 void MainWindow::query2() {}
 void MainWindow::statistics() {}
-void MainWindow::showContentOne(int, int) {}
-void MainWindow::showContentTwo(int, int) {}
-
-void MainWindow::on_tab_5_pushButton_1_clicked() {}
-void MainWindow::on_tab_4_pushButton_3_clicked() {}
-void MainWindow::on_tab_2_pushButton_4_clicked() {}
-void MainWindow::on_tab_3_pushButton_4_clicked() {}
-void MainWindow::on_tab_4_pushButton_2_clicked() {}
-void MainWindow::on_tab_4_pushButton_1_clicked() {}
-
-void MainWindow::on_tab_3_pushButton_3_clicked() {}
-void MainWindow::on_tab_3_comboBox_1_currentIndexChanged(int) {}
-void MainWindow::on_tab_3_pushButton_2_clicked() {}
-void MainWindow::on_tab_3_pushButton_1_clicked() {}
-
-void MainWindow::on_tab_2_pushButton_3_clicked() {}
-void MainWindow::on_tab_2_comboBox_1_currentIndexChanged(int) {}
-void MainWindow::on_tab_2_pushButton_2_clicked() {}
-void MainWindow::on_tab_2_pushButton_1_clicked() {}
-
-void MainWindow::on_tab_1_pushButton_4_clicked() {}
-void MainWindow::on_tab_1_pushButton_3_clicked() {}
-void MainWindow::on_tab_1_pushButton_2_clicked() {}
-void MainWindow::on_tab_1_pushButton_1_clicked() {}
-void MainWindow::on_tab_1_comboBox_1_currentIndexChanged(int) {}
-
-void MainWindow::on_tab_8_pushButton_1_clicked() {}
-void MainWindow::on_tab_8_pushButton_2_clicked() {}
-void MainWindow::on_tab_8_comboBox_1_currentIndexChanged(int) {}
-
-void MainWindow::on_tab_10_lineEdit_2_editingFinished() {}
-void MainWindow::on_tab_10_lineEdit_1_editingFinished() {}
-void MainWindow::on_tab_10_pushButton_4_clicked() {}
-void MainWindow::on_tab_10_comboBox_1_currentIndexChanged(int) {}
-void MainWindow::on_tab_10_pushButton_3_clicked() {}
-void MainWindow::on_tab_10_pushButton_2_clicked() {}
-void MainWindow::on_tab_10_pushButton_1_clicked() {}
-
-void MainWindow::on_tab_1_pushButton_0_clicked() {}
-void MainWindow::on_tab_2_pushButton_0_clicked() {}
-void MainWindow::on_tab_3_pushButton_0_clicked() {}
-void MainWindow::on_tab_4_pushButton_0_clicked() {}
-void MainWindow::on_tab_5_pushButton_0_clicked() {}
-void MainWindow::on_tab_6_pushButton_0_clicked() {}
-void MainWindow::on_tab_6_pushButton_1_clicked() {}
-void MainWindow::on_tab_7_pushButton_0_clicked() {}
-void MainWindow::on_tab_8_pushButton_0_clicked() {}
-void MainWindow::on_tab_10_pushButton_0_clicked() {}
 
 void MainWindow::on_splitter_Button_1_clicked() {}
 void MainWindow::on_splitter_Button_2_clicked() {}

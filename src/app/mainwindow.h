@@ -6,9 +6,15 @@
 #include <memory>
 
 #include "dialogservice.h"
+#include "workerfactory.h"
 
 class QCloseEvent;
+class QComboBox;
 class QEvent;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
 
 namespace Ui { class MainWindow; }
 
@@ -27,6 +33,11 @@ public:
     // answers at once). A null service restores the standard Qt dialogs.
     void setDialogService(std::unique_ptr<DialogService> service);
     DialogService &dialogs() const { return *dialogService; }
+
+    // Replaces the builder of the sequence workers (tests install one that hands out fake
+    // workers). A null factory restores the program's classifiers.
+    void setWorkerFactory(std::unique_ptr<WorkerFactory> factory);
+    WorkerFactory &workers() const { return *workerFactory; }
 
     // The reference in use: 16569 letters, position p at index p - 1.
     const QString &referenceSequence() const { return refSeq; }
@@ -126,8 +137,53 @@ private slots:
     void on_snp2seq_pushButton_2_clicked();
 
 private:
+    // One of the four analysis tabs: its widgets by role and what its Submit runs.
+    struct AnalysisTab
+    {
+        TabKind kind;
+        QComboBox *dataType;          // 0 "Sequences", 1 "Variants"
+        QPushButton *browseSequences;
+        QPlainTextEdit *fileList;     // one FASTA path per line
+        QPushButton *browseVariants;
+        QLineEdit *variantsPath;
+        QPushButton *submit;
+        QTableWidget *table;
+        QLineEdit *regionStart;       // the "Optional region" tab only, else null
+        QLineEdit *regionEnd;
+        const char *variantsDialogTitle;
+        QString MainWindow::*profilePath;
+        void (MainWindow::*resultSlot)(const QString &, const QString &, const QString &, const QString &,
+                                       const QString &, const QString &);
+        bool running = false;         // a run of this tab is under way
+    };
+
     void setProfilePaths(const QString &build, const QString &reference);
     void fitTabFont();
+
+    // The shared behaviour of the four analysis tabs; the named slots delegate here.
+    void browseSequenceFiles(AnalysisTab &tab);
+    void browseVariantsFile(AnalysisTab &tab);
+    void updateAnalysisTabControls(AnalysisTab &tab);
+    void resetAnalysisTab(AnalysisTab &tab);
+    void submitAnalysisTab(AnalysisTab &tab);
+    void runSequenceClassification(AnalysisTab &tab, const QStringList &files, int fromPosition, int toPosition);
+    void runVariantsClassification(AnalysisTab &tab, const QString &inputPath, int fromPosition, int toPosition);
+    void appendClassificationResult(AnalysisTab &tab, const QStringList &cells, const QString &status);
+
+    // The region fields of the "Optional region" tab. With `emptyIsWrong` (the checks made by
+    // Submit) an empty field is reset like a wrong one, so no run gets an empty bound.
+    void checkRegionStart(bool emptyIsWrong);
+    void checkRegionEnd(bool emptyIsWrong);
+
+    // The analyses of the error-detection, detailed-parsing and transform tabs.
+    void runErrorDetection(const QString &profilePath, const QString &inputPath);
+    void runDetailedParsing(int mode);
+    void runTransform(const QString &profilePath, int direction);
+    void showContent(QTableWidget *table, int row, int column);
+
+    // Save: writes `table` as an XML spreadsheet, joined row by row with `joined` (the
+    // detailed-parsing region table) when it is given.
+    void saveTable(QTableWidget *table, QTableWidget *joined = nullptr);
 
     QString refSeq;
     QString wholePath;
@@ -135,4 +191,9 @@ private:
     QString dloopPath;
     Ui::MainWindow *ui;
     std::unique_ptr<DialogService> dialogService;
+    std::unique_ptr<WorkerFactory> workerFactory;
+    AnalysisTab wholeTab;
+    AnalysisTab withoutDloopTab;
+    AnalysisTab dloopTab;
+    AnalysisTab optionalTab;
 };

@@ -2,13 +2,15 @@
 
 #include <QTableWidget>
 
+#include <optional>
+
 void clearTableRows(QTableWidget *table)
 {
     for (int row = table->rowCount() - 1; row >= 0; --row)
         table->removeRow(row);
 }
 
-int appendTableRow(QTableWidget *table, const QStringList &texts)
+static int appendRow(QTableWidget *table, const QStringList &texts, std::optional<int> recordNumber)
 {
     const bool sorting = table->isSortingEnabled();
     // A sorted table moves the row as soon as its first cell is set, and the later cells
@@ -23,6 +25,33 @@ int appendTableRow(QTableWidget *table, const QStringList &texts)
             first = item;
         table->setItem(row, column, item);
     }
+    if (recordNumber) {
+        if (!first) {
+            first = new QTableWidgetItem;
+            table->setItem(row, 0, first);
+        }
+        first->setData(recordNumberRole, *recordNumber);
+    }
     table->setSortingEnabled(sorting);
     return first ? first->row() : row;
+}
+
+int appendTableRow(QTableWidget *table, const QStringList &texts)
+{
+    return appendRow(table, texts, std::nullopt);
+}
+
+int appendTableRow(QTableWidget *table, const QStringList &texts, int recordNumber)
+{
+    return appendRow(table, texts, recordNumber);
+}
+
+int tableRecordNumber(const QTableWidget *table, int row)
+{
+    const QTableWidgetItem *item = table->item(row, 0);
+    if (!item)
+        return -1;
+    bool ok = false;
+    const int number = item->data(recordNumberRole).toInt(&ok);
+    return ok ? number : -1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <Qt>
 
 class QTableWidget;
 
@@ -12,3 +13,13 @@ void clearTableRows(QTableWidget *table);
 // Appends one row holding texts in columns 0, 1, 2, ... Sorting is suspended while the cells
 // are written and restored afterwards; returns the row where the record finally stands.
 int appendTableRow(QTableWidget *table, const QStringList &texts);
+
+// The same, keeping `recordNumber` with the row (in its column-0 item, under
+// recordNumberRole). An analysis that writes one record into two tables gives both rows the
+// same number, so they can be paired again whatever order either table shows.
+int appendTableRow(QTableWidget *table, const QStringList &texts, int recordNumber);
+
+constexpr int recordNumberRole = Qt::UserRole + 1;
+
+// The record number kept with a row, or -1 when it has none.
+int tableRecordNumber(const QTableWidget *table, int row);
