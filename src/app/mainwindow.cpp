@@ -255,10 +255,17 @@ void MainWindow::submitAnalysisTab(AnalysisTab &tab)
     const QString inputPath = tab.variantsPath->text();
     const QStringList files = tab.fileList->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const int dataType = tab.dataType->currentIndex();
-    if (!inputPath.isEmpty() && dataType == 1)
+    if (!inputPath.isEmpty() && dataType == 1) {
+        // The variants road blocks the window, but a message box it shows runs an event loop:
+        // the tab counts as running meanwhile like a sequence run.
+        tab.running = true;
+        updateAnalysisTabControls(tab);
         runVariantsClassification(tab, inputPath, fromPosition, toPosition);
-    else if (!files.isEmpty() && dataType == 0)
+        tab.running = false;
+        updateAnalysisTabControls(tab);
+    } else if (!files.isEmpty() && dataType == 0) {
         runSequenceClassification(tab, files, fromPosition, toPosition);
+    }
 }
 
 void MainWindow::runSequenceClassification(AnalysisTab &tab, const QStringList &files, int fromPosition,

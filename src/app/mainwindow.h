@@ -140,20 +140,20 @@ private:
     // One of the four analysis tabs: its widgets by role and what its Submit runs.
     struct AnalysisTab
     {
-        TabKind kind;
-        QComboBox *dataType;          // 0 "Sequences", 1 "Variants"
-        QPushButton *browseSequences;
-        QPlainTextEdit *fileList;     // one FASTA path per line
-        QPushButton *browseVariants;
-        QLineEdit *variantsPath;
-        QPushButton *submit;
-        QTableWidget *table;
-        QLineEdit *regionStart;       // the "Optional region" tab only, else null
-        QLineEdit *regionEnd;
-        const char *variantsDialogTitle;
-        QString MainWindow::*profilePath;
+        TabKind kind = TabKind::Whole;
+        QComboBox *dataType = nullptr;          // 0 "Sequences", 1 "Variants"
+        QPushButton *browseSequences = nullptr;
+        QPlainTextEdit *fileList = nullptr;     // one FASTA path per line
+        QPushButton *browseVariants = nullptr;
+        QLineEdit *variantsPath = nullptr;
+        QPushButton *submit = nullptr;
+        QTableWidget *table = nullptr;
+        QLineEdit *regionStart = nullptr;       // the "Optional region" tab only
+        QLineEdit *regionEnd = nullptr;
+        const char *variantsDialogTitle = "";
+        QString MainWindow::*profilePath = nullptr;
         void (MainWindow::*resultSlot)(const QString &, const QString &, const QString &, const QString &,
-                                       const QString &, const QString &);
+                                       const QString &, const QString &) = nullptr;
         bool running = false;         // a run of this tab is under way
     };
 
