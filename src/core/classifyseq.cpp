@@ -12,6 +12,12 @@ classifySeq::classifySeq(const QString &refSeq, const QString &profilePath, cons
 {
 }
 
+classifySeq::~classifySeq()
+{
+    requestInterruption();
+    wait();
+}
+
 void classifySeq::run()
 {
     // The time in the status counts from here, the reading of the table included.

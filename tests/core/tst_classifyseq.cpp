@@ -180,6 +180,20 @@ private slots:
         QCOMPARE(rows.size(), 1);
         QCOMPARE(statusCount(rows.at(0).at(5)), 1);
     }
+
+    // Closing the window may destroy a worker in the middle of its run.
+    void destroyedWhileRunning()
+    {
+        const QString path = writeFasta(QStringLiteral("long run.fasta"), {{"sample", with73G()}});
+        auto *worker = new classifySeq(rcrs(), wholeRcrsTable, QStringList(50, path));
+        int results = 0;
+        connect(worker, &SequenceWorker::sendResult, this, [&] { ++results; });
+        worker->start();
+        QTRY_VERIFY(results > 0);
+        delete worker;
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(results < 50);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestClassifySeq)
