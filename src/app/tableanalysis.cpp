@@ -38,7 +38,9 @@ bool runTableAnalysis(QTableWidget *table, QLabel *status, const QString &inputP
     for (const QStringList &row : result.rows) {
         const int shownAt = appendTableRow(table, row);
         table->viewport()->repaint();
-        // The new row is the only one whose contents changed.
+        // Fitting every row after every append made a run quadratic (half a minute for 1000
+        // samples); the new row is the only one whose contents changed, and a row that a
+        // sorted table moves keeps its height.
         table->resizeRowToContents(shownAt);
         if (scroll == RowScroll::FollowLastRow)
             table->scrollToBottom();

@@ -96,6 +96,37 @@ private slots:
         QVERIFY(unreadable.isEmpty());
     }
 
+    // After a user's click on "Name" rows arrive out of place; each still holds one sample,
+    // and every row ends fitted to its contents.
+    void sortedTableRowsFitted()
+    {
+        QString rcrs = reference("rCRS");
+        auto table = resultTable();
+        table->setWordWrap(true);
+        table->resize(500, 300);
+        table->setColumnWidth(3, 60);
+        table->sortByColumn(0, Qt::AscendingOrder);
+        table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(table.get()));
+        QLabel status;
+        QTemporaryDir dir;
+        const QString input = writeFile(dir, "v.txt", {">c", "150", ">a", "150 199 489 16129 16192 16223 16297 16519C",
+                                                       ">d", "73 263", ">b", "16129 16192"});
+        classifyVar(rcrs, fixture("threeentries.txt"), input, table.get(), &status);
+        const QList<QStringList> rows = rowsOf(*table);
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.at(0).at(0), QStringLiteral("a"));
+        QCOMPARE(rows.at(0).at(4), QStringLiteral("150, 199, 489, 16129, 16192, 16223, 16297, 16519C"));
+        QCOMPARE(rows.at(3), (QStringList{"d", "A", "", "", "73, 263"}));
+        QList<int> heights;
+        for (int row = 0; row < table->rowCount(); ++row)
+            heights << table->rowHeight(row);
+        table->resizeRowsToContents();
+        for (int row = 0; row < table->rowCount(); ++row)
+            QCOMPARE(table->rowHeight(row), heights.at(row));
+        QVERIFY(heights.at(0) > heights.at(3));
+    }
+
     void regionFormRestrictsProfiles()
     {
         QString rcrs = reference("rCRS");
