@@ -57,7 +57,7 @@ QString writeFile(const QTemporaryDir &dir, const char *name, const QStringList 
 
 void verifySamplesStatus(const QLabel &status, int count)
 {
-    static const QRegularExpression form(QStringLiteral("^Samples: (\\d+);    Time cost: \\d+\\.\\d{3} s$"));
+    static const QRegularExpression form(QStringLiteral("^Samples: ([0-9]+);    Time cost: [0-9]+\\.[0-9]{3} s$"));
     QVERIFY2(QStringLiteral("Samples: 2;    Time cost: 0.012 s").contains(form), "the form itself");
     const QRegularExpressionMatch match = form.match(status.text());
     QVERIFY2(match.hasMatch(), qPrintable(status.text()));
