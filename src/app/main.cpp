@@ -1,9 +1,14 @@
+#include "appearance.h"
 #include "mainwindow.h"
+
 #include <QApplication>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    MainWindow w;
-    w.show();
+    applyAppearance();
+
+    MainWindow window;
+    window.show();
     return app.exec();
 }
