@@ -5,6 +5,7 @@
 
 #include "classifyvar.h"
 #include "finderror.h"
+#include "mainwindow.h"
 #include "referencesequence.h"
 #include "tablerows.h"
 
@@ -125,6 +126,32 @@ private slots:
         for (int row = 0; row < table->rowCount(); ++row)
             QCOMPARE(table->rowHeight(row), heights.at(row));
         QVERIFY(heights.at(0) > heights.at(3));
+    }
+
+    // The tables of the window's form, as the tabs will pass them.
+    void windowTablesKeepFileOrder()
+    {
+        MainWindow window;
+        QString rcrs = window.referenceSequence();
+        auto *label = window.findChild<QLabel *>(QStringLiteral("status_label"));
+        QVERIFY(label);
+        for (const char *name : {"tab_3_tableWidget", "tab_2_tableWidget", "tab_1_tableWidget", "tab_10_tableWidget"}) {
+            auto *table = window.findChild<QTableWidget *>(QLatin1String(name));
+            QVERIFY(table);
+            classifyVar(rcrs, fixture("threeentries.txt"), fixture("threesamples.txt"), table, label);
+            QStringList names;
+            for (int row = 0; row < table->rowCount(); ++row)
+                names << table->item(row, 0)->text();
+            QCOMPARE(names, (QStringList{"s1", "", "s4"}));
+            verifySamplesStatus(*label, 3);
+        }
+        auto *errors = window.findChild<QTableWidget *>(QStringLiteral("tab_4_tableWidget"));
+        QVERIFY(errors);
+        QTemporaryDir dir;
+        findError(rcrs, fixture("threeentries.txt"),
+                  writeFile(dir, "claims.txt", {">z", "73", "#A", ">a", "263", "#A"}), errors, label);
+        QCOMPARE(errors->item(0, 0)->text(), QStringLiteral("z"));
+        QCOMPARE(errors->item(1, 0)->text(), QStringLiteral("a"));
     }
 
     void regionFormRestrictsProfiles()
