@@ -1,0 +1,21 @@
+#pragma once
+#include "analysisrows.h"
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QTableWidget;
+
+// The text of the "Warning" box shown when the user's input file cannot be read.
+QString unreadableFileWarning(const QString &path);
+
+// Whether the table follows each new row to the bottom.
+enum class RowScroll { Stay, FollowLastRow };
+
+// Runs one synchronous analysis into a result table: clears the status line and the table,
+// runs `analysis`, appends its rows one by one, each shown at once, and ends with the
+// "Samples" status and the time since the start. A profile table that cannot be read leaves
+// table and status empty; an input file that cannot be read does too, and its path is put
+// into *unreadableFile (when given) for the caller's warning. Returns false on either failure.
+bool runTableAnalysis(QTableWidget *table, QLabel *status, const QString &inputPath, QString *unreadableFile,
+                      RowScroll scroll, const std::function<AnalysisRows()> &analysis);

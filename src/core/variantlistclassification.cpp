@@ -1,0 +1,32 @@
+#include "variantlistclassification.h"
+#include "matching.h"
+
+QStringList classifyVariantRecord(const ProfileTable &table, const VariantRecord &record,
+                                  const QString &reference)
+{
+    const QStringList tokens = parseVariantLine(record.variantsLine);
+    const VariantSet set = sampleSet(tokens, reference);
+    // The sample set is both matched and searched for private variants, member by member.
+    const ClassificationResult result = classificationResult(table, set, set.values());
+    return {record.name, result.haplogroups, result.missing, result.privateVariants,
+            tokens.join(QStringLiteral(", "))};
+}
+
+AnalysisRows classifyVariantsFile(const QString &reference, const QString &profilePath,
+                                  const QString &inputPath, const std::optional<PositionRegion> &region)
+{
+    AnalysisRows result;
+    const std::optional<ProfileTable> table = readProfileTable(profilePath, region);
+    if (!table) {
+        result.failure = AnalysisRows::Failure::ProfileTableUnreadable;
+        return result;
+    }
+    const std::optional<QStringList> lines = readTextLines(inputPath);
+    if (!lines) {
+        result.failure = AnalysisRows::Failure::InputUnreadable;
+        return result;
+    }
+    for (const VariantRecord &record : readVariantRecords(*lines))
+        result.rows.append(classifyVariantRecord(*table, record, reference));
+    return result;
+}
