@@ -298,10 +298,11 @@ void MainWindow::runVariantsClassification(AnalysisTab &tab, const QString &inpu
 
 void MainWindow::appendClassificationResult(AnalysisTab &tab, const QStringList &cells, const QString &status)
 {
-    appendTableRow(tab.table, cells);
-    // Rows appear one by one while the worker goes on.
+    const int shownAt = appendTableRow(tab.table, cells);
+    // Rows appear one by one while the worker goes on. Only the new row's contents changed:
+    // fitting every row after every append would make a long run quadratic.
     tab.table->viewport()->repaint();
-    tab.table->resizeRowsToContents();
+    tab.table->resizeRowToContents(shownAt);
     ui->status_label->setText(status);
 }
 

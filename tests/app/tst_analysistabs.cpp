@@ -1,6 +1,7 @@
 // The four analysis tabs: file choice, data type, Reset, the region checks of "Optional
 // region", and the sequence run on a worker thread, with fake workers behind it.
 
+#include "classifyseq.h"
 #include "fakeworkers.h"
 #include "mainwindow.h"
 #include "scripteddialogs.h"
@@ -374,6 +375,59 @@ private slots:
         QCOMPARE(f.factory->requests.size(), 2);
         QCOMPARE(f.factory->requests.last().files, QStringList{"/data/b.fasta"});
         QCOMPARE(f.factory->requests.last().refSeq.at(73 - 1), QChar('G'));
+    }
+
+    // The program's own workers: the whole-genome classifier behind "Whole mtDNA" and
+    // "Without control region"; none yet behind the two other tabs, whose Submit then does
+    // nothing.
+    void programWorkers()
+    {
+        WorkerFactory factory;
+        const QString ref = QStringLiteral("ACGT");
+        for (const TabKind kind : {TabKind::Whole, TabKind::WithoutDloop})
+            QVERIFY(dynamic_cast<classifySeq *>(factory.create(kind, ref, "p", {"f"}, 0, 0).get()));
+        for (const TabKind kind : {TabKind::Dloop, TabKind::Optional})
+            QVERIFY(!factory.create(kind, ref, "p", {"f"}, 1, 16569));
+
+        MainWindow window;
+        auto *dialogs = new ScriptedDialogs;
+        window.setDialogService(std::unique_ptr<DialogService>(dialogs));
+        const Tab tab = findTab(window, "tab_1");
+        dialogs->openManyAnswers << QStringList{"/data/a.fasta"};
+        tab.browseSequences->click();
+        tab.table->insertRow(0);
+        tab.submit->click();
+        QCOMPARE(tab.table->rowCount(), 1);
+        QVERIFY(tab.submit->isEnabled());
+    }
+
+    // A real sample through "Whole mtDNA": one row with its haplogroup, while the window
+    // goes on processing events.
+    void wholeGenomeRun()
+    {
+        MainWindow window;
+        auto *dialogs = new ScriptedDialogs;
+        window.setDialogService(std::unique_ptr<DialogService>(dialogs));
+        const Tab tab = findTab(window, "tab_3");
+        dialogs->openManyAnswers << QStringList{
+            QStringLiteral(BRELVANT_TEST_DATA "/samples/phylotree-examples/JQ704413_H1a1a.fasta")};
+        tab.browseSequences->click();
+
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(20);
+        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        ticker.start();
+        tab.submit->click();
+        ticker.stop();
+
+        QCOMPARE(tab.table->rowCount(), 1);
+        const QStringList haplogroups = tab.table->item(0, 1)->text().split(QStringLiteral(", "));
+        QVERIFY2(haplogroups.contains("H1a1a"), qPrintable(tab.table->item(0, 1)->text()));
+        QVERIFY(window.findChild<QLabel *>("status_label")->text().startsWith("Finished: 1;"));
+        QVERIFY(ticks > 0);
+        QVERIFY(tab.submit->isEnabled());
+        QVERIFY(tab.browseSequences->isEnabled());
     }
 
     void regionChecks_data()
