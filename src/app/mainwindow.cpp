@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "classifyvar.h"
+#include "finderror.h"
 #include "referencesequence.h"
 #include "spreadsheetexport.h"
 #include "tableexport.h"
@@ -290,10 +292,19 @@ void MainWindow::runSequenceClassification(AnalysisTab &tab, const QStringList &
 void MainWindow::runVariantsClassification(AnalysisTab &tab, const QString &inputPath, int fromPosition,
                                            int toPosition)
 {
-    Q_UNUSED(tab)
-    Q_UNUSED(inputPath)
-    Q_UNUSED(fromPosition)
-    Q_UNUSED(toPosition)
+    QString unreadable;
+    if (tab.kind == TabKind::Optional)
+        classifyVar(refSeq, this->*tab.profilePath, inputPath, tab.table, ui->status_label, fromPosition,
+                    toPosition, &unreadable);
+    else
+        classifyVar(refSeq, this->*tab.profilePath, inputPath, tab.table, ui->status_label, &unreadable);
+    warnIfUnreadable(unreadable);
+}
+
+void MainWindow::warnIfUnreadable(const QString &path)
+{
+    if (!path.isEmpty())
+        dialogs().warning(this, tr("Warning"), unreadableFileWarning(path));
 }
 
 void MainWindow::appendClassificationResult(AnalysisTab &tab, const QStringList &cells, const QString &status)
@@ -441,8 +452,9 @@ void MainWindow::on_tab_4_pushButton_3_clicked()
 // status_label).
 void MainWindow::runErrorDetection(const QString &profilePath, const QString &inputPath)
 {
-    Q_UNUSED(profilePath)
-    Q_UNUSED(inputPath)
+    QString unreadable;
+    findError(refSeq, profilePath, inputPath, ui->tab_4_tableWidget, ui->status_label, &unreadable);
+    warnIfUnreadable(unreadable);
 }
 
 void MainWindow::on_tab_5_pushButton_1_clicked()

@@ -177,6 +177,7 @@ private:
 
     // The analyses of the error-detection, detailed-parsing and transform tabs.
     void runErrorDetection(const QString &profilePath, const QString &inputPath);
+    void warnIfUnreadable(const QString &path);
     void runDetailedParsing(int mode);
     void runTransform(const QString &profilePath, int direction);
     void showContent(QTableWidget *table, int row, int column);
