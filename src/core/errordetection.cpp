@@ -81,18 +81,10 @@ QStringList findErrorRow(const ProfileTable &table, const ErrorDetectionRecord &
 
 AnalysisRows findErrorRows(const QString &reference, const QString &profilePath, const QString &inputPath)
 {
-    AnalysisRows result;
-    const std::optional<ProfileTable> table = readProfileTable(profilePath);
-    if (!table) {
-        result.failure = AnalysisRows::Failure::ProfileTableUnreadable;
-        return result;
-    }
-    const std::optional<QStringList> lines = readTextLines(inputPath);
-    if (!lines) {
-        result.failure = AnalysisRows::Failure::InputUnreadable;
-        return result;
-    }
-    for (const ErrorDetectionRecord &record : readErrorDetectionRecords(*lines))
-        result.rows.append(findErrorRow(*table, record, reference));
-    return result;
+    return analyseInputFile(profilePath, std::nullopt, inputPath, [&](const ProfileTable &table, const QStringList &lines) {
+        QList<QStringList> rows;
+        for (const ErrorDetectionRecord &record : readErrorDetectionRecords(lines))
+            rows.append(findErrorRow(table, record, reference));
+        return rows;
+    });
 }

@@ -15,18 +15,10 @@ QStringList classifyVariantRecord(const ProfileTable &table, const VariantRecord
 AnalysisRows classifyVariantsFile(const QString &reference, const QString &profilePath,
                                   const QString &inputPath, const std::optional<PositionRegion> &region)
 {
-    AnalysisRows result;
-    const std::optional<ProfileTable> table = readProfileTable(profilePath, region);
-    if (!table) {
-        result.failure = AnalysisRows::Failure::ProfileTableUnreadable;
-        return result;
-    }
-    const std::optional<QStringList> lines = readTextLines(inputPath);
-    if (!lines) {
-        result.failure = AnalysisRows::Failure::InputUnreadable;
-        return result;
-    }
-    for (const VariantRecord &record : readVariantRecords(*lines))
-        result.rows.append(classifyVariantRecord(*table, record, reference));
-    return result;
+    return analyseInputFile(profilePath, region, inputPath, [&](const ProfileTable &table, const QStringList &lines) {
+        QList<QStringList> rows;
+        for (const VariantRecord &record : readVariantRecords(lines))
+            rows.append(classifyVariantRecord(table, record, reference));
+        return rows;
+    });
 }
