@@ -1,3 +1,5 @@
+#include "tablecontents.h"
+#include "testsupport.h"
 #include <QtTest>
 #include <QLabel>
 #include <QScrollBar>
@@ -16,11 +18,6 @@ QString fixture(const char *name)
     return QStringLiteral(BRELVANT_TEST_DATA "/variantlists/") + QLatin1String(name);
 }
 
-QString reference(const char *name)
-{
-    return readReferenceText(QStringLiteral(":/phylotree/%1Ref.txt").arg(QLatin1String(name)));
-}
-
 // A result table set up as the window's form sets up the analysis tabs' tables: the columns
 // are added to an empty table, which moves the sort indicator past the last column, so rows
 // stay in append order until the user clicks a header.
@@ -31,29 +28,6 @@ std::unique_ptr<QTableWidget> resultTable()
     table->setSortingEnabled(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return table;
-}
-
-QList<QStringList> rowsOf(const QTableWidget &table)
-{
-    QList<QStringList> rows;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table.columnCount(); ++column)
-            cells << (table.item(row, column) ? table.item(row, column)->text() : QString());
-        rows << cells;
-    }
-    return rows;
-}
-
-QString writeFile(const QTemporaryDir &dir, const char *name, const QStringList &lines)
-{
-    const QString path = dir.filePath(QLatin1String(name));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    for (const QString &line : lines)
-        file.write(line.toUtf8() + '\n');
-    return path;
 }
 
 void verifySamplesStatus(const QLabel &status, int count)
@@ -91,7 +65,7 @@ private slots:
                 {"", "A, E", "A:73", "A:150; E:150, 263", "150, A263G"},
                 {"s4", "A, E", "A:263", "A:16519; E:73, 16519", "16519C, 73"},
         };
-        QCOMPARE(rowsOf(*table), rows);
+        QCOMPARE(tableRows(table.get()), rows);
         QVERIFY(table->isSortingEnabled());
         verifySamplesStatus(status, 3);
         QVERIFY(unreadable.isEmpty());
@@ -111,10 +85,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(table.get()));
         QLabel status;
         QTemporaryDir dir;
-        const QString input = writeFile(dir, "v.txt", {">c", "150", ">a", "150 199 489 16129 16192 16223 16297 16519C",
+        const QString input = writeTextFile(dir, "v.txt", {">c", "150", ">a", "150 199 489 16129 16192 16223 16297 16519C",
                                                        ">d", "73 263", ">b", "16129 16192"});
         classifyVar(rcrs, fixture("threeentries.txt"), input, table.get(), &status);
-        const QList<QStringList> rows = rowsOf(*table);
+        const QList<QStringList> rows = tableRows(table.get());
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows.at(0).at(0), QStringLiteral("a"));
         QCOMPARE(rows.at(0).at(4), QStringLiteral("150, 199, 489, 16129, 16192, 16223, 16297, 16519C"));
@@ -149,7 +123,7 @@ private slots:
         QVERIFY(errors);
         QTemporaryDir dir;
         findError(rcrs, fixture("threeentries.txt"),
-                  writeFile(dir, "claims.txt", {">z", "73", "#A", ">a", "263", "#A"}), errors, label);
+                  writeTextFile(dir, "claims.txt", {">z", "73", "#A", ">a", "263", "#A"}), errors, label);
         QCOMPARE(errors->item(0, 0)->text(), QStringLiteral("z"));
         QCOMPARE(errors->item(1, 0)->text(), QStringLiteral("a"));
     }
@@ -160,9 +134,9 @@ private slots:
         auto table = resultTable();
         QLabel status;
         QTemporaryDir dir;
-        const QString input = writeFile(dir, "v.txt", {">s", "263 16298 16300"});
+        const QString input = writeTextFile(dir, "v.txt", {">s", "263 16298 16300"});
         classifyVar(rcrs, fixture("region.txt"), input, table.get(), &status, 16298, 16300);
-        QCOMPARE(rowsOf(*table), (QList<QStringList>{{"s", "A", "", "A:263", "263, 16298, 16300"}}));
+        QCOMPARE(tableRows(table.get()), (QList<QStringList>{{"s", "A", "", "A:263", "263, 16298, 16300"}}));
         verifySamplesStatus(status, 1);
     }
 
@@ -178,9 +152,9 @@ private slots:
         QStringList lines{">s1", "73 263", "#B E Z", ">s2", "73", "#A"};
         for (int i = 3; i <= 40; ++i)
             lines << QStringLiteral(">s%1").arg(i) << QStringLiteral("750") << QStringLiteral("#B");
-        findError(rcrs, fixture("threeentries.txt"), writeFile(dir, "claims.txt", lines), table.get(), &status);
+        findError(rcrs, fixture("threeentries.txt"), writeTextFile(dir, "claims.txt", lines), table.get(), &status);
         QCOMPARE(table->rowCount(), 40);
-        const QList<QStringList> rows = rowsOf(*table);
+        const QList<QStringList> rows = tableRows(table.get());
         QCOMPARE(rows.at(0), (QStringList{"s1", "B:750; E:No", "A", "", "73, 263"}));
         QCOMPARE(rows.at(1), (QStringList{"s2", "A:263", "A, E", "A:263", "73"}));
         QCOMPARE(rows.at(39), (QStringList{"s40", "B:73, 263", "E", "", "750"}));
@@ -229,7 +203,7 @@ private slots:
         QLabel status;
         QTemporaryDir dir;
         QString unreadable;
-        classifyVar(rcrs, fixture("threeentries.txt"), writeFile(dir, "empty.txt", {}), table.get(), &status,
+        classifyVar(rcrs, fixture("threeentries.txt"), writeTextFile(dir, "empty.txt", {}), table.get(), &status,
                     &unreadable);
         QCOMPARE(table->rowCount(), 0);
         verifySamplesStatus(status, 0);
@@ -255,12 +229,12 @@ private slots:
     void manualSamplesOnWholeGenome()
     {
         QTemporaryDir dir;
-        const QString input = writeFile(dir, "manual.txt", manualSamples);
+        const QString input = writeTextFile(dir, "manual.txt", manualSamples);
         QString rcrs = reference("rCRS");
         auto table = resultTable();
         QLabel status;
         classifyVar(rcrs, QStringLiteral(":/phylotree/16/wholerCRS.txt"), input, table.get(), &status);
-        const QList<QStringList> rows = rowsOf(*table);
+        const QList<QStringList> rows = tableRows(table.get());
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows.at(0), (QStringList{"sample 1", "H", "H:8860, 15326", "H:146, 249d, 485, 6446T",
                                           "146, 249d, 263, 485, 750, 1438, 4769, 6446T"}));
@@ -274,7 +248,7 @@ private slots:
 
         QString rsrs = reference("RSRS");
         classifyVar(rsrs, QStringLiteral(":/phylotree/16/whole.txt"), input, table.get(), &status);
-        QCOMPARE(rowsOf(*table).at(1),
+        QCOMPARE(tableRows(table.get()).at(1),
                  (QStringList{"sample 2", "L0, L1'2'3'4'5'6",
                               "L0:1048, 3516A, 5442, 6185, 9042, 9347, 10589, 12007, 12720; "
                               "L1'2'3'4'5'6:146, 182, 4312, 10664, 10915, 11914, 13276, 16230",
@@ -303,14 +277,14 @@ private slots:
         QFETCH(QStringList, haplogroups);
         QFETCH(QString, privates);
         QTemporaryDir dir;
-        const QString input = writeFile(dir, "manual.txt", manualSamples.mid(2, 2));
+        const QString input = writeTextFile(dir, "manual.txt", manualSamples.mid(2, 2));
         QString rcrs = reference("rCRS");
         auto table = resultTable();
         QLabel status;
         classifyVar(rcrs, QStringLiteral(":/phylotree/16/wholerCRS.txt"), input, table.get(), &status, fromPosition,
                     toPosition);
         QCOMPARE(table->rowCount(), 1);
-        const QStringList row = rowsOf(*table).at(0);
+        const QStringList row = tableRows(table.get()).at(0);
         QCOMPARE(row.at(1), haplogroups.join(QStringLiteral(", ")));
         QCOMPARE(row.at(2), QString());
         QStringList entries;
@@ -326,13 +300,13 @@ private slots:
         QTemporaryDir dir;
         QStringList variants = manualSamples;
         variants[3] = QStringLiteral("  ") + variants[3];
-        const QString input = writeFile(dir, "variants.txt", variants);
+        const QString input = writeTextFile(dir, "variants.txt", variants);
         QStringList claims = variants;
         claims.insert(8, QStringLiteral("# B4, D4, F4"));
         claims.insert(6, QStringLiteral("# B4 D4 F4"));
         claims.insert(4, QStringLiteral("# B4; D4; F4"));
         claims.insert(2, QStringLiteral("# M7b"));
-        const QString claimed = writeFile(dir, "claims.txt", claims);
+        const QString claimed = writeTextFile(dir, "claims.txt", claims);
 
         QString rcrs = reference("rCRS");
         const QString profiles = QStringLiteral(":/phylotree/16/wholerCRS.txt");
@@ -342,8 +316,8 @@ private slots:
         classifyVar(rcrs, profiles, input, classified.get(), &status);
         findError(rcrs, profiles, claimed, checked.get(), &status);
         verifySamplesStatus(status, 4);
-        const QList<QStringList> classes = rowsOf(*classified);
-        const QList<QStringList> checks = rowsOf(*checked);
+        const QList<QStringList> classes = tableRows(classified.get());
+        const QList<QStringList> checks = tableRows(checked.get());
         QCOMPARE(checks.size(), 4);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(checks.at(i).at(0), classes.at(i).at(0));

@@ -2,6 +2,8 @@
 // window: the right profile table for the tab and the reference, rows in file order, the
 // "Samples" status, and the warning for a file that cannot be read.
 
+#include "tablecontents.h"
+#include "testsupport.h"
 #include "classifyvar.h"
 #include "finderror.h"
 #include "mainwindow.h"
@@ -21,29 +23,6 @@ namespace {
 const QStringList twoSamples{">sample 1", "146,249d,263,485,750,1438,4769,6446T",
                              ">sample 2", "150 199 263 489 16129 16192 16223 16297"};
 
-QString writeFile(const QTemporaryDir &dir, const char *name, const QStringList &lines)
-{
-    const QString path = dir.filePath(QLatin1String(name));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    for (const QString &line : lines)
-        file.write(line.toUtf8() + '\n');
-    return path;
-}
-
-QList<QStringList> rowsOf(const QTableWidget *table)
-{
-    QList<QStringList> rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
-        rows << cells;
-    }
-    return rows;
-}
-
 // What the analysis gives on its own, to compare the window's rows with.
 QList<QStringList> expectedRows(QString refSeq, const QString &profilePath, const QString &input, int from = 0,
                                 int to = 0)
@@ -54,7 +33,7 @@ QList<QStringList> expectedRows(QString refSeq, const QString &profilePath, cons
         classifyVar(refSeq, profilePath, input, &table, &status, from, to);
     else
         classifyVar(refSeq, profilePath, input, &table, &status);
-    return rowsOf(&table);
+    return tableRows(&table);
 }
 
 struct Fixture
@@ -110,7 +89,7 @@ private slots:
         QFETCH(int, reference);
         QFETCH(QString, profilePath);
         QTemporaryDir dir;
-        const QString input = writeFile(dir, "variants.txt", twoSamples);
+        const QString input = writeTextFile(dir, "variants.txt", twoSamples);
         Fixture f;
         f.get<QComboBox>("ref_comboBox")->setCurrentIndex(reference);
         const bool optional = prefix == QLatin1String("tab_10");
@@ -121,7 +100,7 @@ private slots:
         f.submitVariants(prefix, input);
 
         auto *table = f.get<QTableWidget>(prefix + "_tableWidget");
-        const QList<QStringList> rows = rowsOf(table);
+        const QList<QStringList> rows = tableRows(table);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).at(0), QStringLiteral("sample 1"));
         QCOMPARE(rows.at(1).at(0), QStringLiteral("sample 2"));
@@ -138,8 +117,8 @@ private slots:
     {
         QTemporaryDir dir;
         Fixture f;
-        f.submitVariants("tab_3", writeFile(dir, "variants.txt", twoSamples));
-        const QList<QStringList> rows = rowsOf(f.get<QTableWidget>("tab_3_tableWidget"));
+        f.submitVariants("tab_3", writeTextFile(dir, "variants.txt", twoSamples));
+        const QList<QStringList> rows = tableRows(f.get<QTableWidget>("tab_3_tableWidget"));
         QCOMPARE(rows.at(0).at(1), QStringLiteral("H"));
         QCOMPARE(rows.at(1).at(1), QStringLiteral("H2a2a"));
     }
@@ -194,7 +173,7 @@ private slots:
         QStringList claims = twoSamples;
         claims.insert(4, QStringLiteral("# L0"));
         claims.insert(2, QStringLiteral("# H, H2"));
-        const QString input = writeFile(dir, "claims.txt", claims);
+        const QString input = writeTextFile(dir, "claims.txt", claims);
         Fixture f;
         f.get<QComboBox>("tab_4_comboBox_1")->setCurrentIndex(region);
         f.dialogs->openAnswers << input;
@@ -205,9 +184,9 @@ private slots:
         QLabel status;
         QString refSeq = f.window.referenceSequence();
         findError(refSeq, profilePath, input, &expected, &status);
-        const QList<QStringList> rows = rowsOf(f.get<QTableWidget>("tab_4_tableWidget"));
+        const QList<QStringList> rows = tableRows(f.get<QTableWidget>("tab_4_tableWidget"));
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows, rowsOf(&expected));
+        QCOMPARE(rows, tableRows(&expected));
         QVERIFY(samplesStatus.match(f.status()).hasMatch());
     }
 };

@@ -1,3 +1,4 @@
+#include "testsupport.h"
 #include <QtTest>
 
 #include "classifyseq.h"
@@ -6,12 +7,6 @@
 namespace {
 
 const QString wholeRcrsTable = QStringLiteral(":/phylotree/16/wholerCRS.txt");
-
-QString rcrs()
-{
-    static const QString text = readReferenceText(QStringLiteral(":/phylotree/rCRSRef.txt"));
-    return text;
-}
 
 // Positions 1-600 of rCRS: quick to align, and the rest of the genome reads as one deletion.
 QString controlRegionStart()

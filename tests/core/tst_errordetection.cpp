@@ -1,3 +1,4 @@
+#include "testsupport.h"
 #include <QtTest>
 #include "errordetection.h"
 #include "referencesequence.h"
@@ -9,23 +10,6 @@ namespace {
 QString fixture(const char *name)
 {
     return QStringLiteral(BRELVANT_TEST_DATA "/variantlists/") + QLatin1String(name);
-}
-
-const QString &rcrs()
-{
-    static const QString text = readReferenceText(QStringLiteral(":/phylotree/rCRSRef.txt"));
-    return text;
-}
-
-QString writeLines(const QTemporaryDir &dir, const QStringList &lines)
-{
-    const QString path = dir.filePath(QStringLiteral("claims.txt"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    for (const QString &line : lines)
-        file.write(line.toUtf8() + '\n');
-    return path;
 }
 
 } // namespace
@@ -85,7 +69,7 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QList<QStringList>, rows);
         QTemporaryDir dir;
-        const AnalysisRows result = ::findErrorRows(rcrs(), fixture("threeentries.txt"), writeLines(dir, lines));
+        const AnalysisRows result = ::findErrorRows(rcrs(), fixture("threeentries.txt"), writeTextFile(dir, "claims.txt", lines));
         QCOMPARE(result.failure, AnalysisRows::Failure::None);
         QCOMPARE(result.rows, rows);
     }
@@ -110,7 +94,7 @@ private slots:
         const AnalysisRows noInput = ::findErrorRows(rcrs(), fixture("threeentries.txt"), missing);
         QCOMPARE(noInput.failure, AnalysisRows::Failure::InputUnreadable);
         QVERIFY(noInput.rows.isEmpty());
-        const AnalysisRows noTable = ::findErrorRows(rcrs(), missing, writeLines(dir, {">s1", "73", "#A"}));
+        const AnalysisRows noTable = ::findErrorRows(rcrs(), missing, writeTextFile(dir, "claims.txt", {">s1", "73", "#A"}));
         QCOMPARE(noTable.failure, AnalysisRows::Failure::ProfileTableUnreadable);
         QVERIFY(noTable.rows.isEmpty());
     }

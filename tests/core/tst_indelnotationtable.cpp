@@ -1,13 +1,9 @@
+#include "testsupport.h"
 #include <QtTest>
 #include "indelnotationtable.h"
 #include "referencesequence.h"
 
 namespace {
-
-QString reference(const char *name)
-{
-    return readReferenceText(QStringLiteral(":/phylotree/%1Ref.txt").arg(QLatin1String(name)));
-}
 
 VariantSet setOf(const QStringList &texts)
 {

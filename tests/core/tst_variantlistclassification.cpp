@@ -1,3 +1,4 @@
+#include "testsupport.h"
 #include <QtTest>
 #include "referencesequence.h"
 #include "variantlistclassification.h"
@@ -7,12 +8,6 @@ namespace {
 QString fixture(const char *name)
 {
     return QStringLiteral(BRELVANT_TEST_DATA "/variantlists/") + QLatin1String(name);
-}
-
-const QString &rcrs()
-{
-    static const QString text = readReferenceText(QStringLiteral(":/phylotree/rCRSRef.txt"));
-    return text;
 }
 
 // Haplogroup, Missing, Private and Variants of one sample named "s".

@@ -1,3 +1,4 @@
+#include "testsupport.h"
 #include <QtTest>
 #include "referencesequence.h"
 #include "variantwalk.h"
@@ -60,12 +61,6 @@ private:
     QList<QChar> m_sample;
     QList<QString> m_inserted;
 };
-
-QString rcrs()
-{
-    static const QString text = readReferenceText(QStringLiteral(":/phylotree/rCRSRef.txt"));
-    return text;
-}
 
 } // namespace
 

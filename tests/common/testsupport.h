@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers shared by the test programs.
+
+#include "referencesequence.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The real reference texts, from the compiled-in resources: "rCRS" or "RSRS".
+inline QString reference(const char *name)
+{
+    return readReferenceText(QStringLiteral(":/phylotree/%1Ref.txt").arg(QLatin1String(name)));
+}
+
+inline const QString &rcrs()
+{
+    static const QString text = reference("rCRS");
+    return text;
+}
+
+// Writes `lines` (each ended by a line feed) into a new file `name` of `dir`; returns its path.
+inline QString writeTextFile(const QTemporaryDir &dir, const QString &name, const QStringList &lines)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    for (const QString &line : lines)
+        file.write(line.toUtf8() + '\n');
+    return path;
+}
