@@ -59,7 +59,10 @@ bool writeSpreadsheet(const QString &path, const QStringList &headers,
                       const QList<QStringList> &rows, QString *error)
 {
     // QSaveFile: a failed write never leaves a truncated spreadsheet in place of an old one.
+    // Where no temporary file can be made beside the target (a writable file in a folder the
+    // user may not add to), the file is written in place rather than not at all.
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         if (error)
             *error = file.errorString();
