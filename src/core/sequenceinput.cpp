@@ -1,4 +1,5 @@
 #include "sequenceinput.h"
+#include "patterns.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -62,8 +63,7 @@ FastaFile readFastaSamples(const QString &path)
 
 QString cleanSequence(const QString &rawSequence)
 {
-    const QRegularExpression removedCharacters(QStringLiteral("(D|\\W)"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression removedCharacters = unicodePattern(QStringLiteral("(D|\\W)"));
     QString text = toAsciiUpper(rawSequence);
     text.remove(removedCharacters);
     text.remove(QRegularExpression(QStringLiteral("^[Nn]+")));

@@ -112,6 +112,8 @@ private slots:
             << QString::fromUtf8("A\u00C9t") << QString::fromUtf8("NA\u00C9TN") << "NANTN";
         QTest::newRow("sharp s is one unknown letter, not SS")
             << QString::fromUtf8("a\u00DFt") << QString::fromUtf8("NA\u00DFTN") << "NANTN";
+        QTest::newRow("combining mark is a word character, aligned as N")
+            << QStringLiteral("ae\u0301t") << QStringLiteral("NAE\u0301TN") << "NANNTN";
     }
     void cleanSequence()
     {

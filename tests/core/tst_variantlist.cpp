@@ -72,6 +72,8 @@ private slots:
         QTest::newRow("del eats word characters up to a separator")
                 << "249del_A1,263" << QStringList{"249d", "263"};
         QTest::newRow("del eats a non-ASCII letter") << "249delÉ 263" << QStringList{"249d", "263"};
+        QTest::newRow("del eats a letter with a combining accent")
+                << QStringLiteral("249delE\u0301 263") << QStringList{"249d", "263"};
         QTest::newRow("no-break space and tab separate") << "73\u00a0263\t750" << QStringList{"73", "263", "750"};
         QTest::newRow("separators only") << " , ,\t" << QStringList{};
     }
