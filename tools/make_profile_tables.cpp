@@ -8,6 +8,7 @@
 // hang the tree from the mt-MRCA as PhyloTree draws it, and write each named haplogroup's
 // state against the chosen reference state in canonical notation, in depth-first order.
 #include "generatorio.h"
+#include "notation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -302,13 +303,6 @@ int reroot(Tree &tree)
     return lineage.last();
 }
 
-bool isTransition(QChar a, QChar b)
-{
-    const auto purine = [](QChar c) { return c == QLatin1Char('A') || c == QLatin1Char('G'); };
-    const auto pyrimidine = [](QChar c) { return c == QLatin1Char('C') || c == QLatin1Char('T'); };
-    return (purine(a) && purine(b)) || (pyrimidine(a) && pyrimidine(b));
-}
-
 QChar baseAt(const State &state, const QString &rcrs, int position)
 {
     const auto it = state.bases.find(position);
@@ -387,8 +381,7 @@ QList<Item> profileItems(const State &state, const State &reference, const QStri
             if (base != referenceBase) {
                 if (!QStringLiteral("ACGT").contains(base) || !QStringLiteral("ACGT").contains(referenceBase))
                     fail(QStringLiteral("%1: substitution at unknown base %2").arg(name).arg(p));
-                items.append({p, isTransition(base, referenceBase) ? QString::number(p)
-                                                                   : QString::number(p) + base});
+                items.append({p, *substitutionNotation(QString::number(p), referenceBase, base)});
             }
         }
         const QString inserted = insertedLetters(state, p);
