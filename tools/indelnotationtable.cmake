@@ -33,7 +33,7 @@ if(count EQUAL 0)
 endif()
 
 set(text "// Generated from data/indelnotation.tsv by tools/indelnotationtable.cmake; do not edit.\n")
-string(APPEND text "#include \"indelnotationtable.h\"\n\n")
+string(APPEND text "#include \"notation/indelnotationtable.h\"\n\n")
 string(APPEND text "const IndelNotationRow indelNotationRows[] = {\n${body}};\n\n")
 string(APPEND text "const int indelNotationRowCount = ${count};\n")
 

@@ -8,7 +8,7 @@
 // hang the tree from the mt-MRCA as PhyloTree draws it, and write each named haplogroup's
 // state against the chosen reference state in canonical notation, in depth-first order.
 #include "generatorio.h"
-#include "notation.h"
+#include "notation/notation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 //   brelvant_matchbenchmark [table path] [samples]
 // Without a path it uses ":/phylotree/16/whole.txt" when the resources hold it, otherwise a
 // generated table of the same shape (4593 lines, profiles of 10 to 102 items).
-#include "matching.h"
+#include "classification/matching.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>

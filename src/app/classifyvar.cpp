@@ -1,5 +1,5 @@
 #include "classifyvar.h"
-#include "variantlistclassification.h"
+#include "classification/variantlistclassification.h"
 
 classifyVar::classifyVar(QString &refSeq, QString profilePath, QString inputPath, QTableWidget *table,
                          QLabel *status, QString *unreadableFile)

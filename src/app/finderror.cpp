@@ -1,5 +1,5 @@
 #include "finderror.h"
-#include "errordetection.h"
+#include "classification/errordetection.h"
 
 findError::findError(QString &refSeq, QString profilePath, QString inputPath, QTableWidget *table,
                      QLabel *status, QString *unreadableFile)

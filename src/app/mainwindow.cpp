@@ -3,8 +3,8 @@
 
 #include "classifyvar.h"
 #include "finderror.h"
-#include "referencesequence.h"
-#include "spreadsheetexport.h"
+#include "sequence/referencesequence.h"
+#include "results/spreadsheetexport.h"
 #include "tableexport.h"
 #include "tablerows.h"
 #include "workerrun.h"

@@ -1,5 +1,5 @@
 #include "tableanalysis.h"
-#include "statustext.h"
+#include "results/statustext.h"
 #include "tablerows.h"
 #include <QCoreApplication>
 #include <QDir>

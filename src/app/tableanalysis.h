@@ -1,5 +1,5 @@
 #pragma once
-#include "analysisrows.h"
+#include "results/analysisrows.h"
 #include <QString>
 #include <functional>
 

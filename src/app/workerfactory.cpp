@@ -1,6 +1,6 @@
 #include "workerfactory.h"
 
-#include "classifyseq.h"
+#include "classification/classifyseq.h"
 
 WorkerFactory::~WorkerFactory() = default;
 

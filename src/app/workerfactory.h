@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "sequenceworker.h"
+#include "classification/sequenceworker.h"
 
 // The four analysis tabs, each with its own sequence classifier and profile table.
 enum class TabKind { Whole, WithoutDloop, Dloop, Optional };

@@ -1,7 +1,7 @@
 // The four analysis tabs: file choice, data type, Reset, the region checks of "Optional
 // region", and the sequence run on a worker thread, with fake workers behind it.
 
-#include "classifyseq.h"
+#include "classification/classifyseq.h"
 #include "fakeworkers.h"
 #include "mainwindow.h"
 #include "scripteddialogs.h"

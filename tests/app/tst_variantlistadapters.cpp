@@ -8,7 +8,7 @@
 #include "classifyvar.h"
 #include "finderror.h"
 #include "mainwindow.h"
-#include "referencesequence.h"
+#include "sequence/referencesequence.h"
 #include "tablerows.h"
 
 namespace {

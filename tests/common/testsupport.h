@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers shared by the test programs.
 
-#include "referencesequence.h"
+#include "sequence/referencesequence.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,0 +1,82 @@
+#include "classification/profiletable.h"
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+
+ProfileTable::ProfileTable(QStringList haplogroupNames, QList<QStringList> haplogroupProfiles)
+    : m_names(std::move(haplogroupNames)), m_profiles(std::move(haplogroupProfiles))
+{
+    // The two lists are parallel; a missing profile is an empty one.
+    while (m_profiles.size() < m_names.size())
+        m_profiles.append(QStringList());
+    m_profiles.resize(m_names.size());
+
+    m_profileStart.reserve(m_names.size() + 1);
+    for (const QStringList &profile : std::as_const(m_profiles)) {
+        for (const QString &item : profile) {
+            auto it = m_itemIds.constFind(item);
+            if (it == m_itemIds.constEnd())
+                it = m_itemIds.insert(item, int(m_itemIds.size()));
+            m_items.push_back(it.value());
+        }
+        m_profileStart.push_back(int(m_items.size()));
+    }
+}
+
+namespace {
+
+// The leading number of a profile item as a signed 32-bit value: nullopt when the item does
+// not begin with a digit, 0 when the digits do not fit.
+std::optional<int> leadingNumber(const QString &item)
+{
+    qsizetype digits = 0;
+    while (digits < item.size() && item.at(digits).isDigit())
+        ++digits;
+    if (digits == 0)
+        return std::nullopt;
+    bool ok = false;
+    const int number = QStringView(item).left(digits).toInt(&ok);
+    return ok ? number : 0;
+}
+
+} // namespace
+
+QStringList regionFilter(const QStringList &items, int fromPosition, int toPosition)
+{
+    QStringList kept;
+    for (const QString &item : items) {
+        const std::optional<int> position = leadingNumber(item);
+        if (position && *position >= fromPosition && *position <= toPosition)
+            kept.append(item);
+    }
+    if (kept.size() < 2)
+        kept.clear();
+    return kept;
+}
+
+std::optional<ProfileTable> readProfileTable(const QString &path, const std::optional<PositionRegion> &region)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+
+    // One pattern per reading: tables may be read on two worker threads at once.
+    const QRegularExpression fieldSeparator(QStringLiteral("[:\\r\\n]"));
+    QStringList names;
+    QList<QStringList> profiles;
+    QTextStream stream(&file);
+    QString line;
+    while (stream.readLineInto(&line)) {
+        const QStringList parts = line.split(fieldSeparator, Qt::SkipEmptyParts);
+        if (parts.isEmpty())
+            continue;
+        names.append(parts.at(0));
+        if (parts.size() < 2) {
+            profiles.append(QStringList());
+            continue;
+        }
+        const QStringList items = parts.at(1).split(u',', Qt::SkipEmptyParts);
+        profiles.append(region ? regionFilter(items, region->fromPosition, region->toPosition) : items);
+    }
+    return ProfileTable(std::move(names), std::move(profiles));
+}

@@ -1,0 +1,85 @@
+#include "notation/notation.h"
+
+namespace {
+
+bool isPurine(QChar c) { return c == u'A' || c == u'G'; }
+bool isPyrimidine(QChar c) { return c == u'C' || c == u'T'; }
+bool isBase(QChar c) { return isPurine(c) || isPyrimidine(c); }
+
+// The two bases of a two-base code, or two null characters for any other letter.
+std::pair<QChar, QChar> twoBaseCode(QChar code)
+{
+    switch (code.unicode()) {
+    case u'R': return {u'A', u'G'};
+    case u'Y': return {u'C', u'T'};
+    case u'K': return {u'G', u'T'};
+    case u'M': return {u'A', u'C'};
+    case u'S': return {u'C', u'G'};
+    case u'W': return {u'A', u'T'};
+    default: return {QChar(), QChar()};
+    }
+}
+
+QString baseChange(const QString &position, QChar reference, QChar base)
+{
+    const bool transition = (isPurine(reference) && isPurine(base))
+            || (isPyrimidine(reference) && isPyrimidine(base));
+    return transition ? position : position + base;
+}
+
+} // namespace
+
+std::optional<QString> substitutionNotation(const QString &position, QChar reference, QChar observed)
+{
+    if (!isBase(reference))
+        return std::nullopt;
+    if (isBase(observed))
+        return baseChange(position, reference, observed);
+    const auto [first, second] = twoBaseCode(observed);
+    if (first == reference)
+        return baseChange(position, reference, second);
+    if (second == reference)
+        return baseChange(position, reference, first);
+    return std::nullopt;
+}
+
+std::optional<QString> substitutionNotation(const QString &position, const QString &reference,
+                                            const QString &observed)
+{
+    if (reference.size() != 1 || observed.size() != 1)
+        return std::nullopt;
+    return substitutionNotation(position, reference.at(0), observed.at(0));
+}
+
+SubstitutionTexts substitutionStep(const QString &position, QChar reference, QChar sample,
+                                   const SubstitutionRules &rules)
+{
+    if (sample == reference)
+        return {};
+    if (const auto scored = substitutionNotation(position, reference, sample)) {
+        if (isBase(sample))
+            return {*scored, *scored};
+        const QString asRead = position + sample;
+        if (!rules.scoreKAgainstT && reference == u'T' && sample == u'K')
+            return {QString(), asRead};
+        return {*scored, asRead};
+    }
+    if (reference == u'N')
+        return {};
+    const QString asRead = position + sample;
+    if (sample == u'N' && !rules.scoreSampleN)
+        return {QString(), asRead};
+    return {asRead, asRead};
+}
+
+uint positionKey(const QString &text)
+{
+    // Any decimal digit belongs to the leading number, as in a Unicode-aware "^(\d+)";
+    // a number written with other than ASCII digits does not convert and counts as 0.
+    qsizetype digits = 0;
+    while (digits < text.size() && text.at(digits).isDigit())
+        ++digits;
+    bool ok = false;
+    const uint key = QStringView(text).left(digits).toUInt(&ok);
+    return ok ? key : 0;
+}

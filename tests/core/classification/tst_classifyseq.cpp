@@ -1,0 +1,195 @@
+#include "testsupport.h"
+#include <QtTest>
+
+#include "classification/classifyseq.h"
+#include "sequence/referencesequence.h"
+
+namespace {
+
+const QString wholeRcrsTable = QStringLiteral(":/phylotree/16/wholerCRS.txt");
+
+// Positions 1-600 of rCRS: quick to align, and the rest of the genome reads as one deletion.
+QString controlRegionStart()
+{
+    return rcrs().left(600);
+}
+
+// 310 T>C and two C after 315, the canonical form of a row of the indel notation table.
+QString withTractInsertion()
+{
+    QString sequence = controlRegionStart();
+    sequence[309] = u'C';
+    sequence.insert(315, QStringLiteral("CC"));
+    return sequence;
+}
+
+QString with73G()
+{
+    QString sequence = controlRegionStart();
+    sequence[72] = u'G';
+    return sequence;
+}
+
+// The rows the window would get: the worker is connected as the Submit slot connects it,
+// through the base class, queued to this thread, and waited for in a local event loop.
+QList<QStringList> runWorker(SequenceWorker &worker)
+{
+    QList<QStringList> rows;
+    QObject receiver;
+    QObject::connect(&worker, &SequenceWorker::sendResult, &receiver,
+                     [&](const QString &name, const QString &haplogroups, const QString &missing,
+                         const QString &privateVariants, const QString &variants, const QString &status) {
+                         rows.append({name, haplogroups, missing, privateVariants, variants, status});
+                     });
+    QEventLoop loop;
+    QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    worker.start();
+    loop.exec();
+    if (!worker.wait(QDeadlineTimer(120000)))
+        qFatal("the worker did not finish");
+    QCoreApplication::sendPostedEvents();
+    return rows;
+}
+
+int statusCount(const QString &status)
+{
+    static const QRegularExpression form(QStringLiteral("^Finished: (\\d+);    Time cost: (\\d+\\.\\d{3}) s$"));
+    const QRegularExpressionMatch m = form.match(status);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+double statusSeconds(const QString &status)
+{
+    return status.section(QStringLiteral("Time cost: "), 1).chopped(2).toDouble();
+}
+
+} // namespace
+
+class TestClassifySeq : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString writeFasta(const QString &fileName, const QList<std::pair<QString, QString>> &records)
+    {
+        const QString path = dir.filePath(fileName);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+            qFatal("cannot write %s", qPrintable(path));
+        QTextStream out(&file);
+        for (const auto &[name, sequence] : records) {
+            out << '>' << name << '\n';
+            for (int i = 0; i < sequence.size(); i += 70)
+                out << sequence.mid(i, 70) << '\n';
+        }
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QCOMPARE(rcrs().size(), 16569);
+    }
+
+    void threeFilesGiveThreeRowsInOrder()
+    {
+        const QStringList files{writeFasta(QStringLiteral("a.fasta"), {{"first", with73G()}}),
+                                writeFasta(QStringLiteral("b.fasta"), {{"second", withTractInsertion()}}),
+                                writeFasta(QStringLiteral("c.fasta"), {{"third", controlRegionStart()}})};
+        classifySeq worker(rcrs(), wholeRcrsTable, files);
+        const QList<QStringList> rows = runWorker(worker);
+
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(0).at(0), QStringLiteral("first"));
+        QCOMPARE(rows.at(1).at(0), QStringLiteral("second"));
+        QCOMPARE(rows.at(2).at(0), QStringLiteral("third"));
+        // The rCRS table rewrote what the alignment placed in the tract.
+        QCOMPARE(rows.at(0).at(4), QStringLiteral("73, 601-16569d"));
+        QCOMPARE(rows.at(1).at(4), QStringLiteral("310, 315+CC, 601-16569d"));
+        QCOMPARE(rows.at(2).at(4), QStringLiteral("601-16569d"));
+        double previousSeconds = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            QVERIFY(!rows.at(i).at(1).isEmpty());
+            QCOMPARE(statusCount(rows.at(i).at(5)), i + 1);
+            QVERIFY(statusSeconds(rows.at(i).at(5)) >= previousSeconds);
+            previousSeconds = statusSeconds(rows.at(i).at(5));
+        }
+    }
+
+    void unreadableFileInTheMiddle()
+    {
+        const QStringList files{writeFasta(QStringLiteral("before.fasta"), {{"before", with73G()}}),
+                                dir.filePath(QStringLiteral("no such folder/lost.fasta")),
+                                writeFasta(QStringLiteral("after.fasta"), {{"after", with73G()}})};
+        classifySeq worker(rcrs(), wholeRcrsTable, files);
+        const QList<QStringList> rows = runWorker(worker);
+
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(0).at(0), QStringLiteral("before"));
+        QCOMPARE(rows.at(1).mid(0, 5), (QStringList{"lost.fasta", "Cannot read file", "", "", ""}));
+        QCOMPARE(statusCount(rows.at(1).at(5)), 2);
+        QCOMPARE(rows.at(2).mid(1, 4), rows.at(0).mid(1, 4));
+        QCOMPARE(rows.at(2).at(0), QStringLiteral("after"));
+        QCOMPARE(statusCount(rows.at(2).at(5)), 3);
+    }
+
+    // Each record is a sample of its own, named by its header as written.
+    void severalRecordsInOneFile()
+    {
+        const QStringList files{
+                writeFasta(QStringLiteral("two.fasta"), {{" sample 1 ", with73G()}, {"sample 2", controlRegionStart()}}),
+                writeFasta(QStringLiteral("one.fasta"), {{"sample 3", withTractInsertion()}})};
+        classifySeq worker(rcrs(), wholeRcrsTable, files);
+        const QList<QStringList> rows = runWorker(worker);
+
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(0).at(0), QStringLiteral(" sample 1 "));
+        QCOMPARE(rows.at(0).at(4), QStringLiteral("73, 601-16569d"));
+        QCOMPARE(rows.at(1).at(0), QStringLiteral("sample 2"));
+        QCOMPARE(rows.at(1).at(4), QStringLiteral("601-16569d"));
+        QCOMPARE(rows.at(2).at(0), QStringLiteral("sample 3"));
+        QCOMPARE(statusCount(rows.at(2).at(5)), 3);
+    }
+
+    void profileTableCannotBeOpened()
+    {
+        const QStringList files{writeFasta(QStringLiteral("any.fasta"), {{"any", with73G()}})};
+        classifySeq worker(rcrs(), QStringLiteral(":/phylotree/16/nothing.txt"), files);
+        QSignalSpy finished(&worker, &QThread::finished);
+        QVERIFY(runWorker(worker).isEmpty());
+        QCOMPARE(finished.count(), 1);
+    }
+
+    // The owner asks a running worker to stop (closing the window); it stops after the
+    // sample under way.
+    void interruptedBetweenSamples()
+    {
+        const QString path = writeFasta(QStringLiteral("again.fasta"), {{"again", with73G()}});
+        classifySeq worker(rcrs(), wholeRcrsTable, {path, path, path, path});
+        connect(&worker, &SequenceWorker::sendResult, &worker, [&] { worker.requestInterruption(); },
+                Qt::DirectConnection);
+        const QList<QStringList> rows = runWorker(worker);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(statusCount(rows.at(0).at(5)), 1);
+    }
+
+    // Closing the window may destroy a worker in the middle of its run.
+    void destroyedWhileRunning()
+    {
+        const QString path = writeFasta(QStringLiteral("long run.fasta"), {{"sample", with73G()}});
+        auto *worker = new classifySeq(rcrs(), wholeRcrsTable, QStringList(50, path));
+        int results = 0;
+        connect(worker, &SequenceWorker::sendResult, this, [&] { ++results; });
+        worker->start();
+        QTRY_VERIFY(results > 0);
+        delete worker;
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(results < 50);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClassifySeq)
+#include "tst_classifyseq.moc"
