@@ -63,7 +63,6 @@ void submitSnp2seq(QWidget *window, DialogService &dialogs, const QLineEdit *var
         warn(window, dialogs, outputIsInputWarning(outputPath));
         return;
     }
-    submit->setEnabled(false);
     snp2seq worker(variantsPath, outputPath, reference->currentText());
     runSnp2seqWorker(window, dialogs, submit, worker);
 }
