@@ -103,6 +103,8 @@ private slots:
                                                   << onRcrs().set(73, "G").set(263, "G").text();
         QTest::newRow("upper-case INS is no insertion") << "315INSC" << onRcrs().set(315, "I").text();
         QTest::newRow("tokens without a digit") << "A del ins + d" << rcrs();
+        QTest::newRow("digits other than 0-9 read no position")
+                << QString::fromUtf8("\u0667\u0663G \u0667\u0663d \u0667\u0663+C") << rcrs();
 
         // Deletions.
         QTest::newRow("249d") << "249d" << onRcrs().remove(249).text();
