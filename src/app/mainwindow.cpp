@@ -5,6 +5,7 @@
 #include "finderror.h"
 #include "sequence/referencesequence.h"
 #include "results/spreadsheetexport.h"
+#include "sequenceutilities.h"
 #include "tableexport.h"
 #include "tablerows.h"
 #include "tranform.h"
@@ -568,7 +569,8 @@ void MainWindow::query() {}
 void MainWindow::query2() {}
 void MainWindow::statistics() {}
 
-void MainWindow::on_splitter_Button_1_clicked() {}
-void MainWindow::on_splitter_Button_2_clicked() {}
-void MainWindow::on_snp2seq_pushButton_1_clicked() {}
-void MainWindow::on_snp2seq_pushButton_2_clicked() {}
+// The "Assistant" page: the Multi-FASTA splitter and SNP2Seq.
+void MainWindow::on_splitter_Button_1_clicked() { chooseUtilityInput(this, dialogs(), ui->splitter_lineEdit_1, QT_TR_NOOP("Open File")); }
+void MainWindow::on_splitter_Button_2_clicked() { submitSplitter(this, dialogs(), ui->splitter_lineEdit_1, ui->splitter_lineEdit_2); }
+void MainWindow::on_snp2seq_pushButton_1_clicked() { chooseUtilityInput(this, dialogs(), ui->snp2seq_lineEdit_1, QT_TR_NOOP("Open SNP File")); }
+void MainWindow::on_snp2seq_pushButton_2_clicked() { submitSnp2seq(this, dialogs(), ui->snp2seq_lineEdit_1, ui->snp2seq_pushButton_2, ui->ref_comboBox); }

@@ -1,0 +1,95 @@
+#include "sequencetools/splitter.h"
+#include "sequencetools/fastarecords.h"
+#include "sequencetools/samefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+bool leavesDirectory(const QString &prefix)
+{
+    return prefix.contains(u'/') || prefix.contains(QDir::separator()) || prefix.contains(QLatin1String(".."));
+}
+
+// Writes one record into its own file; false (with the reason) when it could not be written whole.
+bool writeRecordFile(const QString &path, const QString &header, const QString &body, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        *error = file.errorString();
+        return false;
+    }
+    QTextStream out(&file);
+    writeFastaRecord(out, header, body);
+    out.flush();
+    if (out.status() != QTextStream::Ok || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString splitterOutputPath(const QString &directory, const QString &prefix, int number)
+{
+    return directory + QDir::separator() + prefix + QString::number(number) + QStringLiteral(".fasta");
+}
+
+SplitResult splitFastaFile(const QString &inputPath, const QString &directory, const QString &prefix)
+{
+    SplitResult result;
+    if (leavesDirectory(prefix)) {
+        result.status = SplitResult::Status::PrefixRefused;
+        return result;
+    }
+    QFile input(inputPath);
+    if (!input.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        result.status = SplitResult::Status::InputUnreadable;
+        result.path = inputPath;
+        return result;
+    }
+
+    // The records are counted first: were one of the outputs the input itself, it would be
+    // replaced while records after it are still to be read.
+    int records = 0;
+    {
+        QTextStream in(&input);
+        readFastaRecords(in, [&](const QString &, const QString &, int number) {
+            records = number;
+            return true;
+        });
+    }
+    for (int number = 1; number <= records; ++number) {
+        if (sameFile(splitterOutputPath(directory, prefix, number), inputPath)) {
+            result.status = SplitResult::Status::OutputIsInput;
+            result.record = number;
+            result.path = inputPath;
+            return result;
+        }
+    }
+
+    if (!input.seek(0)) {
+        result.status = SplitResult::Status::InputUnreadable;
+        result.path = inputPath;
+        return result;
+    }
+    QTextStream in(&input);
+    readFastaRecords(in, [&](const QString &header, const QString &body, int number) {
+        const QString path = splitterOutputPath(directory, prefix, number);
+        QString error;
+        if (!writeRecordFile(path, header, body, &error)) {
+            result.status = SplitResult::Status::OutputFailed;
+            result.record = number;
+            result.path = path;
+            result.error = error;
+            return false;
+        }
+        result.written = number;
+        return true;
+    });
+    return result;
+}
