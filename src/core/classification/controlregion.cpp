@@ -44,7 +44,8 @@ WalkOptions startWalk()
     options.midWalkCytosineAnchors = {573};
     options.endWalkCytosineAnchors = {573};
     options.reportOverhang = false;
-    // A start piece that stops before 600 leaves the window's tail uncovered.
+    // A start piece that stops before 600 leaves the window's tail uncovered; the alignment
+    // leaves it there, free, and the walk does not take it for a deletion.
     options.openLastPosition = startWindowLength;
     return options;
 }
@@ -81,9 +82,9 @@ JunctionPieces splitAtJunction(const QString &cleanedSequence)
     const QString start = cleanedSequence.mid(junction);
     const QString end = cleanedSequence.left(junction);
     if (start.size() >= shortestUsedPiece)
-        pieces.startPiece = padded(start.left(startWindowLength));
+        pieces.startPiece = QStringLiteral("N") + start.left(startWindowLength);
     if (end.size() >= shortestUsedPiece)
-        pieces.endPiece = padded(end.right(endWindowLength));
+        pieces.endPiece = end.right(endWindowLength) + QStringLiteral("N");
     return pieces;
 }
 
@@ -107,12 +108,12 @@ void deriveControlRegionVariants(const ControlRegionReference &reference, const 
     // A window aligned with itself would give nothing, so a piece that its window stands for
     // is not aligned at all.
     if (!pieces.startPiece.isEmpty()) {
-        deriveVariants(alignToReference(reference.startWindow, pieces.startPiece), reference.refSeq,
-                       startWalk(), scoringSet, reportedSet);
+        deriveVariants(alignToReference(reference.startWindow, pieces.startPiece, OpenReferenceEnd::Trailing),
+                       reference.refSeq, startWalk(), scoringSet, reportedSet);
     }
     if (!pieces.endPiece.isEmpty()) {
-        deriveVariants(alignToReference(reference.endWindow, pieces.endPiece), reference.refSeq,
-                       endWalk(reference.refSeq), scoringSet, reportedSet);
+        deriveVariants(alignToReference(reference.endWindow, pieces.endPiece, OpenReferenceEnd::Leading),
+                       reference.refSeq, endWalk(reference.refSeq), scoringSet, reportedSet);
     }
 }
 

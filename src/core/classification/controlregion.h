@@ -24,9 +24,11 @@ inline constexpr int endWindowLength = 569;
 // A piece of fewer letters is not used: its window stands for it and it yields no variant.
 inline constexpr int shortestUsedPiece = 301;
 
-// The two pieces of a cleaned sample (no pads), each fitted to its window and between its own
-// "N" pads: a start piece longer than its window keeps its first 600 letters, an end piece its
-// last 569. A piece of 300 letters or fewer is left empty: its window stands for it.
+// The two pieces of a cleaned sample (no pads), each fitted to its window: a start piece
+// longer than its window keeps its first 600 letters, an end piece its last 569. Each has an
+// "N" pad at the junction side only ("N" + start piece, end piece + "N"): the other end may
+// stop anywhere inside the window (OpenReferenceEnd). A piece of 300 letters or fewer is
+// left empty: its window stands for it.
 struct JunctionPieces
 {
     bool junctionFound = false;

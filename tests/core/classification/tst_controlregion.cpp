@@ -19,9 +19,15 @@ const QString &rsrs()
     return text;
 }
 
-QString padded(const QString &letters)
+// The pieces have a pad at the junction only.
+QString startPiece(const QString &letters)
 {
-    return QStringLiteral("N") + letters + QStringLiteral("N");
+    return QStringLiteral("N") + letters;
+}
+
+QString endPiece(const QString &letters)
+{
+    return letters + QStringLiteral("N");
 }
 
 // A control-region sample made from a reference: positions `first`-16569 and then 1-`last`,
@@ -87,18 +93,18 @@ private slots:
         const QString start400 = rcrs().left(400);
         for (const int length : {300, 301, 599, 600, 601}) {
             const QString start = rcrs().left(length);
-            const QString fitted = length <= 300 ? QString() : padded(start.left(600));
-            QTest::addRow("start piece of %d", length) << end400 + start << true << fitted << padded(end400);
+            const QString fitted = length <= 300 ? QString() : startPiece(start.left(600));
+            QTest::addRow("start piece of %d", length) << end400 + start << true << fitted << endPiece(end400);
         }
         for (const int length : {300, 301, 568, 569, 570}) {
             const QString end = rcrs().right(length);
-            const QString fitted = length <= 300 ? QString() : padded(end.right(569));
-            QTest::addRow("end piece of %d", length) << end + start400 << true << padded(start400) << fitted;
+            const QString fitted = length <= 300 ? QString() : endPiece(end.right(569));
+            QTest::addRow("end piece of %d", length) << end + start400 << true << startPiece(start400) << fitted;
         }
         QTest::newRow("one letter before the motif")
-                << QStringLiteral("A") + start400 << true << padded(start400) << QString();
+                << QStringLiteral("A") + start400 << true << startPiece(start400) << QString();
         QTest::newRow("one letter after the motif")
-                << end400 + motif + QStringLiteral("A") << true << QString() << padded(end400);
+                << end400 + motif + QStringLiteral("A") << true << QString() << endPiece(end400);
 
         // A sample read from position 1 on, as a whole genome is.
         QTest::newRow("motif at the very start") << rcrs().left(1200) << false << QString() << QString();
@@ -108,9 +114,9 @@ private slots:
 
         const QString twice = end400 + rcrs().left(350) + rcrs().left(350);
         QTest::newRow("two motifs: the later")
-                << twice << true << padded(rcrs().left(350)) << padded((end400 + rcrs().left(350)).right(569));
+                << twice << true << startPiece(rcrs().left(350)) << endPiece((end400 + rcrs().left(350)).right(569));
         QTest::newRow("two motifs, the later at the very end")
-                << end400 + start400 + motif << true << padded(start400 + motif) << padded(end400);
+                << end400 + start400 + motif << true << startPiece(start400 + motif) << endPiece(end400);
 
         // The allowed letters, and one letter that no place allows.
         const QList<std::pair<int, char>> changes{{3, 'C'}, {7, 'G'}, {9, 'A'}, {10, 'G'}, {10, 'C'},
@@ -120,8 +126,8 @@ private slots:
             start[place - 1] = QLatin1Char(letter);
             const bool allowed = place == 3 ? letter == 'C' : place == 7 || place == 9 || (place == 10 && letter != 'A');
             QTest::addRow("%c at %d", letter, place) << end400 + start << allowed
-                                                     << (allowed ? padded(start) : QString())
-                                                     << (allowed ? padded(end400) : QString());
+                                                     << (allowed ? startPiece(start) : QString())
+                                                     << (allowed ? endPiece(end400) : QString());
         }
     }
     void splitAndFit()
