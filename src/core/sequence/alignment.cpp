@@ -15,7 +15,8 @@ using AlignmentRow = seqan::Row<Alignment>::Type;
 
 // Sample letters before the reference always cost nothing; those after it cost nothing in
 // the alignment proper and are paid as gaps when the tie at the trailing pads is checked.
-// Reference letters that the sample does not cover are gaps like any other.
+// Reference letters that the sample does not cover are gaps like any other, except at an
+// open end (OpenReferenceEnd), where they cost nothing.
 enum class TrailingSampleLetters { Free, Paid };
 // AlignConfig<reference letters before the sample, sample letters before the reference,
 // sample letters after the reference, reference letters after the sample>: true is free.

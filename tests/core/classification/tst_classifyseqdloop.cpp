@@ -108,6 +108,15 @@ class TestClassifySeqDloop : public QObject
 
     static QString rcrsControlRegion() { return rcrs().mid(16023) + rcrs().left(576); }
 
+    // Read as the same letters: lower case is raised and "-" removed before the split.
+    static QString lowerCaseWithGaps(const QString &sequence)
+    {
+        QString text = sequence.toLower();
+        for (int i = int(text.size()) - 100; i > 0; i -= 100)
+            text.insert(i, u'-');
+        return text;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(dir.isValid()); }
 
@@ -176,7 +185,7 @@ private slots:
                 writeFasta(QStringLiteral("hvs1.fasta"), {{"HVS-I", rcrs().mid(16023, 342)}}),
                 writeFasta(QStringLiteral("short.fasta"), {{"short", rcrs().right(300) + rcrs().left(300)}}),
                 writeFasta(QStringLiteral("empty.fasta"), {}),
-                writeFasta(QStringLiteral("last.fasta"), {{"last", with16183C}})};
+                writeFasta(QStringLiteral("last.fasta"), {{"last", lowerCaseWithGaps(with16183C)}})};
         classifySeqDloop worker(rcrs(), dloopRcrsTable, files);
         const QList<QStringList> rows = runWorker(worker);
 
