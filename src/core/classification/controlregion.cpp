@@ -32,7 +32,8 @@ QString padded(const QString &letters)
     return QStringLiteral("N") + letters + QStringLiteral("N");
 }
 
-// The first position of the end window: the reference's last 569 letters.
+// What the end walk adds to a window index: the end window is the reference's last 569
+// letters, so its first position is 16001 on both references.
 int endWindowOffset(const QString &refSeq)
 {
     return int(refSeq.size()) - endWindowLength;
