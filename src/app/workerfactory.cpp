@@ -1,6 +1,7 @@
 #include "workerfactory.h"
 
 #include "classification/classifyseq.h"
+#include "classification/classifyseqdloop.h"
 
 WorkerFactory::~WorkerFactory() = default;
 
@@ -15,8 +16,7 @@ std::unique_ptr<SequenceWorker> WorkerFactory::create(TabKind kind, const QStrin
     case TabKind::WithoutDloop:
         return std::make_unique<classifySeq>(refSeq, profilePath, files);
     case TabKind::Dloop:
-        // classifySeqDloop, when it lands.
-        return nullptr;
+        return std::make_unique<classifySeqDloop>(refSeq, profilePath, files);
     case TabKind::Optional:
         // classifySeqOptional with fromPosition and toPosition, when it lands.
         return nullptr;

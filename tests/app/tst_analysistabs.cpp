@@ -2,9 +2,11 @@
 // region", and the sequence run on a worker thread, with fake workers behind it.
 
 #include "classification/classifyseq.h"
+#include "classification/classifyseqdloop.h"
 #include "fakeworkers.h"
 #include "mainwindow.h"
 #include "scripteddialogs.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -378,21 +380,22 @@ private slots:
     }
 
     // The program's own workers: the whole-genome classifier behind "Whole mtDNA" and
-    // "Without control region"; none yet behind the two other tabs, whose Submit then does
-    // nothing.
+    // "Without control region", the control-region classifier behind "Control region"; none
+    // yet behind "Optional region", whose Submit then does nothing.
     void programWorkers()
     {
         WorkerFactory factory;
         const QString ref = QStringLiteral("ACGT");
         for (const TabKind kind : {TabKind::Whole, TabKind::WithoutDloop})
             QVERIFY(dynamic_cast<classifySeq *>(factory.create(kind, ref, "p", {"f"}, 0, 0).get()));
-        for (const TabKind kind : {TabKind::Dloop, TabKind::Optional})
+        QVERIFY(dynamic_cast<classifySeqDloop *>(factory.create(TabKind::Dloop, ref, "p", {"f"}, 0, 0).get()));
+        for (const TabKind kind : {TabKind::Optional})
             QVERIFY(!factory.create(kind, ref, "p", {"f"}, 1, 16569));
 
         MainWindow window;
         auto *dialogs = new ScriptedDialogs;
         window.setDialogService(std::unique_ptr<DialogService>(dialogs));
-        const Tab tab = findTab(window, "tab_1");
+        const Tab tab = findTab(window, "tab_10");
         dialogs->openManyAnswers << QStringList{"/data/a.fasta"};
         tab.browseSequences->click();
         tab.table->insertRow(0);
@@ -426,6 +429,33 @@ private slots:
         QVERIFY2(haplogroups.contains("H1a1a"), qPrintable(tab.table->item(0, 1)->text()));
         QVERIFY(window.findChild<QLabel *>("status_label")->text().startsWith("Finished: 1;"));
         QVERIFY(ticks > 0);
+        QVERIFY(tab.submit->isEnabled());
+        QVERIFY(tab.browseSequences->isEnabled());
+    }
+
+    // Control-region samples through "Control region": a row per record, one of them without
+    // a junction, in file order.
+    void controlRegionRun()
+    {
+        QTemporaryDir dir;
+        QString sample = rcrs().mid(16023) + rcrs().left(576);
+        sample[16183 - 16024] = u'C';
+        const QString path = writeTextFile(dir, QStringLiteral("control region.fasta"),
+                                           {">with 16183C", sample, ">HVS-I", rcrs().mid(16023, 342)});
+        MainWindow window;
+        auto *dialogs = new ScriptedDialogs;
+        window.setDialogService(std::unique_ptr<DialogService>(dialogs));
+        const Tab tab = findTab(window, "tab_1");
+        dialogs->openManyAnswers << QStringList{path};
+        tab.browseSequences->click();
+        tab.submit->click();
+
+        QCOMPARE(tab.table->rowCount(), 2);
+        QCOMPARE(tab.table->item(0, 0)->text(), QStringLiteral("with 16183C"));
+        QVERIFY(!tab.table->item(0, 1)->text().isEmpty());
+        QCOMPARE(tab.table->item(0, 4)->text(), QStringLiteral("16183C"));
+        QCOMPARE(rowTexts(tab.table, 1), (QStringList{"HVS-I", "Junction 16569/1 not found", "", "", ""}));
+        QVERIFY(window.findChild<QLabel *>("status_label")->text().startsWith("Finished: 2;"));
         QVERIFY(tab.submit->isEnabled());
         QVERIFY(tab.browseSequences->isEnabled());
     }

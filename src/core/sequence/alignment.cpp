@@ -15,10 +15,15 @@ using AlignmentRow = seqan::Row<Alignment>::Type;
 
 // Sample letters before the reference always cost nothing; those after it cost nothing in
 // the alignment proper and are paid as gaps when the tie at the trailing pads is checked.
-// Reference letters that the sample does not cover are gaps like any other.
+// Reference letters that the sample does not cover are gaps like any other, except at an
+// open end (OpenReferenceEnd), where they cost nothing.
 enum class TrailingSampleLetters { Free, Paid };
-using FreeReferenceEnds = seqan::AlignConfig<false, true, true, false>;
-using FreeLeadingReferenceEnd = seqan::AlignConfig<false, true, false, false>;
+// AlignConfig<reference letters before the sample, sample letters before the reference,
+// sample letters after the reference, reference letters after the sample>: true is free.
+template <bool leadingReferenceFree, bool trailingReferenceFree>
+using FreeSampleEnds = seqan::AlignConfig<leadingReferenceFree, true, true, trailingReferenceFree>;
+template <bool leadingReferenceFree, bool trailingReferenceFree>
+using FreeLeadingSampleEnd = seqan::AlignConfig<leadingReferenceFree, true, false, trailingReferenceFree>;
 
 char alignmentLetter(uint c)
 {
@@ -41,16 +46,35 @@ IupacText toIupac(const QString &text)
     return letters;
 }
 
-int align(Alignment &alignment, const IupacText &reference, const IupacText &sample,
-          TrailingSampleLetters trailing)
+template <bool leadingReferenceFree, bool trailingReferenceFree>
+int alignWith(Alignment &alignment, TrailingSampleLetters trailing)
 {
     static const seqan::Score<int, seqan::Simple> scoring(1, -2, -1, -3);
+    if (trailing == TrailingSampleLetters::Free) {
+        return seqan::globalAlignment(alignment, scoring,
+                                      FreeSampleEnds<leadingReferenceFree, trailingReferenceFree>(),
+                                      seqan::Gotoh());
+    }
+    return seqan::globalAlignment(alignment, scoring,
+                                  FreeLeadingSampleEnd<leadingReferenceFree, trailingReferenceFree>(),
+                                  seqan::Gotoh());
+}
+
+int align(Alignment &alignment, const IupacText &reference, const IupacText &sample,
+          TrailingSampleLetters trailing, OpenReferenceEnd openEnd)
+{
     seqan::resize(seqan::rows(alignment), 2);
     seqan::assignSource(seqan::row(alignment, 0), reference);
     seqan::assignSource(seqan::row(alignment, 1), sample);
-    if (trailing == TrailingSampleLetters::Free)
-        return seqan::globalAlignment(alignment, scoring, FreeReferenceEnds(), seqan::Gotoh());
-    return seqan::globalAlignment(alignment, scoring, FreeLeadingReferenceEnd(), seqan::Gotoh());
+    switch (openEnd) {
+    case OpenReferenceEnd::Leading:
+        return alignWith<true, false>(alignment, trailing);
+    case OpenReferenceEnd::Trailing:
+        return alignWith<false, true>(alignment, trailing);
+    case OpenReferenceEnd::None:
+        break;
+    }
+    return alignWith<false, false>(alignment, trailing);
 }
 
 int lastColumn(const AlignmentRow &row)
@@ -126,7 +150,8 @@ QString alignmentLetters(const QString &text)
     return lettersText(toIupac(text));
 }
 
-AlignedRows alignToReference(const ReferenceRow &reference, const QString &paddedSequence)
+AlignedRows alignToReference(const ReferenceRow &reference, const QString &paddedSequence,
+                             OpenReferenceEnd openEnd)
 {
     const IupacText &referenceLetters = reference.letters->iupac;
     const IupacText sampleLetters = toIupac(paddedSequence);
@@ -137,7 +162,7 @@ AlignedRows alignToReference(const ReferenceRow &reference, const QString &padde
                            QString(int(seqan::length(referenceLetters)), QLatin1Char('-'))};
 
     Alignment alignment;
-    const int score = align(alignment, referenceLetters, sampleLetters, TrailingSampleLetters::Free);
+    const int score = align(alignment, referenceLetters, sampleLetters, TrailingSampleLetters::Free, openEnd);
     // At equal scores the aligner ends at the top-most best cell of the last column, which
     // leaves the two trailing pads apart when the sample has one letter more than the
     // reference at its end. Closing the trailing end finds the alignment that pairs them;
@@ -145,7 +170,7 @@ AlignedRows alignToReference(const ReferenceRow &reference, const QString &padde
     const AlignmentRow &referenceRow = seqan::row(alignment, 0);
     if (lastLetterColumn(referenceRow) < lastColumn(referenceRow)) {
         Alignment closed;
-        if (align(closed, referenceLetters, sampleLetters, TrailingSampleLetters::Paid) == score)
+        if (align(closed, referenceLetters, sampleLetters, TrailingSampleLetters::Paid, openEnd) == score)
             return readRows(closed);
     }
     return readRows(alignment);

@@ -118,6 +118,11 @@ private:
     {
         if (m_deletionStart == 0)
             return;
+        if (reachesOpenEnd()) {
+            m_deletionStart = 0;
+            m_deletionEnd = 0;
+            return;
+        }
         if (m_deletionEnd == 0) {
             const int position = threePrimeShift(m_refSeq, m_deletionStart);
             if (inRegion(position))
@@ -129,6 +134,13 @@ private:
         }
         m_deletionStart = 0;
         m_deletionEnd = 0;
+    }
+
+    bool reachesOpenEnd() const
+    {
+        const int last = m_deletionEnd == 0 ? m_deletionStart : m_deletionEnd;
+        return (m_options.openFirstPosition != 0 && m_deletionStart == m_options.openFirstPosition)
+                || (m_options.openLastPosition != 0 && last == m_options.openLastPosition);
     }
 
     // A range deletion that reaches into the region is written as far as it lies inside;

@@ -8,8 +8,9 @@
 
 // What the classifiers switch in the one column walk. The defaults are the whole-genome walk.
 //  - control region, start window:  endWalkCytosineAnchors = midWalkCytosineAnchors = {573},
-//                                   reportOverhang = false
-//  - control region, end window:    positionOffset = 16000, both anchor lists empty
+//                                   reportOverhang = false, openLastPosition = 600
+//  - control region, end window:    positionOffset = 16000, both anchor lists empty,
+//                                   openFirstPosition = 16001
 //  - chosen region:                 endWalkCytosineAnchors empty, restrictToRegion with the
 //                                   bounds, substitution.scoreSampleN/scoreKAgainstT false
 struct WalkOptions
@@ -24,6 +25,12 @@ struct WalkOptions
     QList<int> endWalkCytosineAnchors{573, 5899, 960};
     // Whether sample letters past the reference's end are reported (trailingOverhangRule).
     bool reportOverhang = true;
+    // Where a row cut from the reference may reach beyond the sample's own letters (0: no such
+    // end): a deletion that reaches openFirstPosition or openLastPosition, as the alignment
+    // placed it, is the stretch of the window that a shorter piece does not cover, not a
+    // deletion in the sample, and is not written, wherever the shift would carry it.
+    int openFirstPosition = 0;
+    int openLastPosition = 0;
     // Keep only variants inside [fromPosition, toPosition]: a substitution by its position,
     // an insertion by its anchor after the shift, a single deletion by its position after the
     // shift, the overhang by the reference length; a range deletion is clipped to the region.

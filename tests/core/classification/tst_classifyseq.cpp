@@ -1,3 +1,4 @@
+#include "sequenceworkerrun.h"
 #include "testsupport.h"
 #include <QtTest>
 
@@ -28,40 +29,6 @@ QString with73G()
     QString sequence = controlRegionStart();
     sequence[72] = u'G';
     return sequence;
-}
-
-// The rows the window would get: the worker is connected as the Submit slot connects it,
-// through the base class, queued to this thread, and waited for in a local event loop.
-QList<QStringList> runWorker(SequenceWorker &worker)
-{
-    QList<QStringList> rows;
-    QObject receiver;
-    QObject::connect(&worker, &SequenceWorker::sendResult, &receiver,
-                     [&](const QString &name, const QString &haplogroups, const QString &missing,
-                         const QString &privateVariants, const QString &variants, const QString &status) {
-                         rows.append({name, haplogroups, missing, privateVariants, variants, status});
-                     });
-    QEventLoop loop;
-    QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    worker.start();
-    loop.exec();
-    if (!worker.wait(QDeadlineTimer(120000)))
-        qFatal("the worker did not finish");
-    QCoreApplication::sendPostedEvents();
-    return rows;
-}
-
-int statusCount(const QString &status)
-{
-    static const QRegularExpression form(QStringLiteral("^Finished: (\\d+);    Time cost: (\\d+\\.\\d{3}) s$"));
-    const QRegularExpressionMatch m = form.match(status);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-double statusSeconds(const QString &status)
-{
-    return status.section(QStringLiteral("Time cost: "), 1).chopped(2).toDouble();
 }
 
 } // namespace

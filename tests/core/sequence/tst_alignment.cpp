@@ -100,6 +100,31 @@ private slots:
         QCOMPARE(rows.sample, sampleRow);
     }
 
+    // A piece that may stop anywhere in its window: its letters stay where they match, and
+    // the window's rest faces gaps, however cheaply the last letters would match farther on.
+    void openReferenceEnd_data()
+    {
+        QTest::addColumn<bool>("leading");
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<QString>("sampleRow");
+        QTest::newRow("trailing end open") << false << "NACGTA" << "NACGTA----------";
+        QTest::newRow("trailing end open, a letter inserted") << false << "NACGTTAC" << "NACGTTAC---------";
+        QTest::newRow("leading end open") << true << "CGN" << "-------------CGN";
+        // The letter before the pad faces it, as with a closed leading end.
+        QTest::newRow("leading end open, letters before the window") << true << "GGACGTACCTTAAACGN"
+                                                                       << "GACGTACCTTAAACGN";
+    }
+    void openReferenceEnd()
+    {
+        QFETCH(bool, leading);
+        QFETCH(QString, sample);
+        QFETCH(QString, sampleRow);
+        const QString window = QStringLiteral("NACGTACCTTAAACGN");
+        const AlignedRows rows = alignToReference(ReferenceRow(window), sample,
+                                                  leading ? OpenReferenceEnd::Leading : OpenReferenceEnd::Trailing);
+        QCOMPARE(rows.sample, sampleRow);
+    }
+
     // Whole genomes against the real rCRS, where the rows are fully determined.
     void wholeGenomeRows_data()
     {
