@@ -1,6 +1,7 @@
 #include "workerfactory.h"
 
 #include "classification/classifyseq.h"
+#include "classification/classifyseqoptional.h"
 
 WorkerFactory::~WorkerFactory() = default;
 
@@ -8,8 +9,6 @@ std::unique_ptr<SequenceWorker> WorkerFactory::create(TabKind kind, const QStrin
                                                       const QString &profilePath, const QStringList &files,
                                                       int fromPosition, int toPosition)
 {
-    Q_UNUSED(fromPosition)
-    Q_UNUSED(toPosition)
     switch (kind) {
     case TabKind::Whole:
     case TabKind::WithoutDloop:
@@ -18,8 +17,7 @@ std::unique_ptr<SequenceWorker> WorkerFactory::create(TabKind kind, const QStrin
         // classifySeqDloop, when it lands.
         return nullptr;
     case TabKind::Optional:
-        // classifySeqOptional with fromPosition and toPosition, when it lands.
-        return nullptr;
+        return std::make_unique<classifySeqOptional>(refSeq, profilePath, files, fromPosition, toPosition);
     }
     return nullptr;
 }

@@ -10,8 +10,7 @@
 //  - control region, start window:  endWalkCytosineAnchors = midWalkCytosineAnchors = {573},
 //                                   reportOverhang = false
 //  - control region, end window:    positionOffset = 16000, both anchor lists empty
-//  - chosen region:                 endWalkCytosineAnchors empty, restrictToRegion with the
-//                                   bounds, substitution.scoreSampleN/scoreKAgainstT false
+//  - chosen region:                 regionWalkOptions (sequence/regionwalk.h)
 struct WalkOptions
 {
     // Added to every position the walk reads off its rows, so that a row cut from the
