@@ -1,6 +1,7 @@
 #include "classification/sequenceclassification.h"
 
 #include "results/statustext.h"
+#include "sequence/regionwalk.h"
 
 #include <QFileInfo>
 
@@ -58,10 +59,13 @@ ClassificationResult classifySequenceSample(const ReferenceRow &reference, const
     if (!holdsSequenceLetter(paddedSequence))
         return unclassified(sample, noSequenceText);
 
+    const AlignedRows rows = alignToReference(reference, paddedSequence);
+    const WalkOptions &walk = options.walk;
+    if (walk.restrictToRegion && !sampleCoversRegion(rows, walk.fromPosition, walk.toPosition))
+        return unclassified(sample, noSequenceInRegionText);
     VariantSet scoringSet;
     VariantSet reportedSet;
-    deriveVariants(alignToReference(reference, paddedSequence), refSeq, options.walk, scoringSet,
-                   reportedSet);
+    deriveVariants(rows, refSeq, walk, scoringSet, reportedSet);
     ClassificationResult result = classifyVariantSets(profiles, indelNotation, std::move(scoringSet),
                                                       std::move(reportedSet), options);
     result.sampleName = sample.name;

@@ -17,6 +17,7 @@
 inline constexpr char cannotReadFileText[] = "Cannot read file";
 inline constexpr char sequenceTooLongText[] = "Sequence too long";
 inline constexpr char noSequenceText[] = "No sequence";
+inline constexpr char noSequenceInRegionText[] = "No sequence in region";
 
 // What the sequence classifiers switch in the one pipeline; the defaults are the whole genome.
 //  - control region: its own two window walks, then classifyVariantSets with
@@ -50,8 +51,9 @@ int longestAlignedSample(int referenceLength);
 // One FASTA sample through the whole pipeline: cleaned, aligned to the reference row, walked
 // into its scoring and reported sets, then classifyVariantSets. The result bears the sample's
 // name; a sample longer than longestAlignedSample, or one without any base or ambiguity code
-// other than N (an empty record), is not aligned and says so in its Haplogroup cell. The
-// status is left empty.
+// other than N (an empty record), is not aligned and says so in its Haplogroup cell; so does,
+// on a region, a sample that reads no base of the region (sampleCoversRegion). The status is
+// left empty.
 ClassificationResult classifySequenceSample(const ReferenceRow &reference, const QString &refSeq,
                                             const ProfileTable &profiles,
                                             const IndelNotationTable &indelNotation,

@@ -45,3 +45,24 @@ WalkOptions regionWalkOptions(int fromPosition, int toPosition)
     options.substitution = regionSubstitutionRules();
     return options;
 }
+
+bool sampleCoversRegion(const AlignedRows &rows, int fromPosition, int toPosition)
+{
+    static const QString readLetters = QStringLiteral("ACGTURYKMSWBHV");
+    const QString &reference = rows.reference;
+    const QString &sample = rows.sample;
+    // Positions are counted as the walk counts them: the leading pad is position 0.
+    int referenceGapCount = 0;
+    for (int column = 1; column < reference.size() && column < sample.size(); ++column) {
+        if (reference.at(column) == u'-') {
+            ++referenceGapCount;
+            continue;
+        }
+        const int position = column - referenceGapCount;
+        if (position > toPosition)
+            break;
+        if (position >= fromPosition && readLetters.contains(sample.at(column).toUpper()))
+            return true;
+    }
+    return false;
+}

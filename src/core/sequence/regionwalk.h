@@ -41,3 +41,9 @@ SubstitutionTexts regionSubstitution(QChar reference, QChar sample, int position
 // when the region reaches the reference's end (regionGuard of the reference length), and
 // regionSubstitutionRules.
 WalkOptions regionWalkOptions(int fromPosition, int toPosition);
+
+// Whether the sample reads any base of the region: a column of a reference letter inside
+// [fromPosition, toPosition] that faces a base or an ambiguity code other than N. A sample
+// that does not (sequenced elsewhere, or unread there) would otherwise show no difference in
+// the region and pass for the reference's own haplogroup.
+bool sampleCoversRegion(const AlignedRows &rows, int fromPosition, int toPosition);

@@ -197,6 +197,20 @@ private slots:
         QCOMPARE(rows.at(0).at(2), QString());
     }
 
+    // A sample read elsewhere has no difference in the region, but no evidence either: it is
+    // named and not classified.
+    void regionNotRead()
+    {
+        const QString path = writeTextFile(dir, QStringLiteral("start only.fasta"),
+                                           {">start only", controlRegionSample(), ">unread", QString(600, u'N')});
+        classifySeqOptional worker(rcrs(), wholeRcrsTable, {path}, 3000, 4000);
+        const QList<QStringList> rows = runWorker(worker);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).mid(0, 5), (QStringList{"start only", "No sequence in region", "", "", ""}));
+        QCOMPARE(rows.at(1).mid(0, 5), (QStringList{"unread", "No sequence", "", "", ""}));
+        QCOMPARE(statusCount(rows.at(1).at(5)), 2);
+    }
+
     void profileTableCannotBeOpened()
     {
         const QString path = writeTextFile(dir, QStringLiteral("any.fasta"), {">any", controlRegionSample()});

@@ -195,6 +195,45 @@ private slots:
         QCOMPARE(reportedSet.values(), QStringList{"3-3d"});
         QCOMPARE(scoringSet.values(), QStringList{"3-3d"});
     }
+
+    // A sample reads the region when one of its bases or ambiguity codes other than N faces
+    // a reference letter of the region. Region 100-200 of a reference without repeats.
+    void sampleCoversRegion_data()
+    {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<bool>("covers");
+        QStringList unread;
+        for (int p = 100; p <= 200; ++p)
+            unread << QStringLiteral("%1>N").arg(p);
+        QTest::newRow("identical") << QStringList() << true;
+        QTest::newRow("deleted over the region") << QStringList{"50-250-"} << false;
+        QTest::newRow("deleted exactly the region") << QStringList{"100-200-"} << false;
+        QTest::newRow("one base read at the end") << QStringList{"50-199-"} << true;
+        QTest::newRow("one base read at the start") << QStringList{"101-300-"} << true;
+        QTest::newRow("a code read") << QStringList{"50-149-", "150>R", "151-250-"} << true;
+        QTest::newRow("only N read") << unread << false;
+        QTest::newRow("only an insertion in the region") << QStringList{"50-250-", "150+ACGT"} << false;
+    }
+    void sampleCoversRegion()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(bool, covers);
+        QString refSeq;
+        while (refSeq.size() < 400)
+            refSeq += QStringLiteral("ACGT");
+        RowBuilder builder(refSeq);
+        for (const QString &e : edits)
+            builder.edit(e);
+        QCOMPARE(::sampleCoversRegion(builder.rows(), 100, 200), covers);
+    }
+
+    void sampleRowStopsShortOfTheRegion()
+    {
+        const AlignedRows rows{QStringLiteral("NACGTN"), QStringLiteral("NAC")};
+        QVERIFY(!::sampleCoversRegion(rows, 3, 4));
+        QVERIFY(::sampleCoversRegion(rows, 2, 4));
+        QVERIFY(!::sampleCoversRegion(rows, 4, 3));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRegionWalk)
