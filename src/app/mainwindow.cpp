@@ -7,6 +7,7 @@
 #include "results/spreadsheetexport.h"
 #include "tableexport.h"
 #include "tablerows.h"
+#include "tranform.h"
 #include "workerrun.h"
 
 #include <QCloseEvent>
@@ -515,8 +516,8 @@ void MainWindow::on_tab_8_comboBox_1_currentIndexChanged(int index)
 // tab_8_plainTextEdit_2 into tab_8_tableWidget).
 void MainWindow::runTransform(const QString &profilePath, int direction)
 {
-    Q_UNUSED(profilePath)
-    Q_UNUSED(direction)
+    tranform(profilePath, ui->tab_8_plainTextEdit_1, ui->tab_8_plainTextEdit_2, direction, ui->tab_8_tableWidget,
+             ui->status_label);
 }
 
 // ---------------------------------------------------------------------------

@@ -72,6 +72,17 @@ SubstitutionTexts substitutionStep(const QString &position, QChar reference, QCh
     return {asRead, asRead};
 }
 
+QChar transitionPartner(QChar base)
+{
+    switch (base.unicode()) {
+    case u'A': return u'G';
+    case u'G': return u'A';
+    case u'C': return u'T';
+    case u'T': return u'C';
+    default: return QChar();
+    }
+}
+
 uint positionKey(const QString &text)
 {
     // Any decimal digit belongs to the leading number, as in a Unicode-aware "^(\d+)";

@@ -34,6 +34,10 @@ struct SubstitutionRules
 SubstitutionTexts substitutionStep(const QString &position, QChar reference, QChar sample,
                                    const SubstitutionRules &rules = {});
 
+// The base that a transition reaches from `base`: A and G are each other's partner, C and T
+// likewise. A null character for any other letter.
+QChar transitionPartner(QChar base);
+
 // The number written by the leading digits of a variant text ("8281-8289d" -> 8281);
 // 0 when the text does not begin with a digit or the number does not fit.
 uint positionKey(const QString &text);

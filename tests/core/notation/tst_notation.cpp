@@ -135,6 +135,16 @@ private slots:
         QFETCH(uint, key);
         QCOMPARE(::positionKey(text), key);
     }
+
+    void transitionPartner()
+    {
+        const QString bases = QStringLiteral("ACGT");
+        const QString partners = QStringLiteral("GTAC");
+        for (int i = 0; i < bases.size(); ++i)
+            QCOMPARE(::transitionPartner(bases.at(i)), partners.at(i));
+        for (const QChar other : QStringLiteral("NRYacgt-"))
+            QVERIFY(::transitionPartner(other).isNull());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNotation)
