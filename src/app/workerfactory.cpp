@@ -2,6 +2,7 @@
 
 #include "classification/classifyseq.h"
 #include "classification/classifyseqdloop.h"
+#include "classification/classifyseqoptional.h"
 
 WorkerFactory::~WorkerFactory() = default;
 
@@ -9,8 +10,6 @@ std::unique_ptr<SequenceWorker> WorkerFactory::create(TabKind kind, const QStrin
                                                       const QString &profilePath, const QStringList &files,
                                                       int fromPosition, int toPosition)
 {
-    Q_UNUSED(fromPosition)
-    Q_UNUSED(toPosition)
     switch (kind) {
     case TabKind::Whole:
     case TabKind::WithoutDloop:
@@ -18,8 +17,7 @@ std::unique_ptr<SequenceWorker> WorkerFactory::create(TabKind kind, const QStrin
     case TabKind::Dloop:
         return std::make_unique<classifySeqDloop>(refSeq, profilePath, files);
     case TabKind::Optional:
-        // classifySeqOptional with fromPosition and toPosition, when it lands.
-        return nullptr;
+        return std::make_unique<classifySeqOptional>(refSeq, profilePath, files, fromPosition, toPosition);
     }
     return nullptr;
 }

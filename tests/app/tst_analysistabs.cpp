@@ -3,7 +3,9 @@
 
 #include "classification/classifyseq.h"
 #include "classification/classifyseqdloop.h"
+#include "classification/classifyseqoptional.h"
 #include "fakeworkers.h"
+#include "notation/patterns.h"
 #include "mainwindow.h"
 #include "scripteddialogs.h"
 #include "testsupport.h"
@@ -380,8 +382,8 @@ private slots:
     }
 
     // The program's own workers: the whole-genome classifier behind "Whole mtDNA" and
-    // "Without control region", the control-region classifier behind "Control region"; none
-    // yet behind "Optional region", whose Submit then does nothing.
+    // "Without control region", the control-region classifier behind "Control region", the
+    // region classifier behind "Optional region".
     void programWorkers()
     {
         WorkerFactory factory;
@@ -389,19 +391,7 @@ private slots:
         for (const TabKind kind : {TabKind::Whole, TabKind::WithoutDloop})
             QVERIFY(dynamic_cast<classifySeq *>(factory.create(kind, ref, "p", {"f"}, 0, 0).get()));
         QVERIFY(dynamic_cast<classifySeqDloop *>(factory.create(TabKind::Dloop, ref, "p", {"f"}, 0, 0).get()));
-        for (const TabKind kind : {TabKind::Optional})
-            QVERIFY(!factory.create(kind, ref, "p", {"f"}, 1, 16569));
-
-        MainWindow window;
-        auto *dialogs = new ScriptedDialogs;
-        window.setDialogService(std::unique_ptr<DialogService>(dialogs));
-        const Tab tab = findTab(window, "tab_10");
-        dialogs->openManyAnswers << QStringList{"/data/a.fasta"};
-        tab.browseSequences->click();
-        tab.table->insertRow(0);
-        tab.submit->click();
-        QCOMPARE(tab.table->rowCount(), 1);
-        QVERIFY(tab.submit->isEnabled());
+        QVERIFY(dynamic_cast<classifySeqOptional *>(factory.create(TabKind::Optional, ref, "p", {"f"}, 1, 3).get()));
     }
 
     // A real sample through "Whole mtDNA": one row with its haplogroup, while the window
@@ -458,6 +448,47 @@ private slots:
         QVERIFY(window.findChild<QLabel *>("status_label")->text().startsWith("Finished: 2;"));
         QVERIFY(tab.submit->isEnabled());
         QVERIFY(tab.browseSequences->isEnabled());
+    }
+
+    // A real sample through "Optional region" with the tab's bounds: a genome read only from
+    // 1 to 1000, classified on 16 to 900, shows no variant outside the bounds.
+    void optionalRegionRun()
+    {
+        QFile genome(QStringLiteral(BRELVANT_TEST_DATA "/samples/phylotree-examples/JQ704413_H1a1a.fasta"));
+        QVERIFY(genome.open(QIODevice::ReadOnly | QIODevice::Text));
+        QString sequence;
+        for (const QByteArray &line : genome.readAll().split('\n')) {
+            if (!line.startsWith('>'))
+                sequence += QString::fromLatin1(line.trimmed());
+        }
+        QTemporaryDir dir;
+        QFile part(dir.filePath(QStringLiteral("part.fasta")));
+        QVERIFY(part.open(QIODevice::WriteOnly | QIODevice::Text));
+        part.write(">JQ704413 1-1000\n" + sequence.left(1000).toLatin1() + "\n");
+        part.close();
+
+        MainWindow window;
+        auto *dialogs = new ScriptedDialogs;
+        window.setDialogService(std::unique_ptr<DialogService>(dialogs));
+        const Tab tab = findTab(window, "tab_10");
+        dialogs->openManyAnswers << QStringList{part.fileName()};
+        tab.browseSequences->click();
+        window.findChild<QLineEdit *>("tab_10_lineEdit_1")->setText("16");
+        window.findChild<QLineEdit *>("tab_10_lineEdit_2")->setText("900");
+        tab.submit->click();
+
+        QCOMPARE(tab.table->rowCount(), 1);
+        QCOMPARE(tab.table->item(0, 0)->text(), QStringLiteral("JQ704413 1-1000"));
+        QVERIFY(!tab.table->item(0, 1)->text().isEmpty());
+        const QStringList variants = tab.table->item(0, 4)->text().split(QStringLiteral(", "));
+        QVERIFY(variants.contains(QStringLiteral("263")));
+        for (const QString &variant : variants) {
+            const int position = variant.section(unicodePattern(QStringLiteral("\\D")), 0, 0).toInt();
+            QVERIFY2(position >= 16 && position <= 900, qPrintable(variant));
+        }
+        QVERIFY(window.findChild<QLabel *>("status_label")->text().startsWith("Finished: 1;"));
+        QVERIFY(!dialogs->kinds().contains(QStringLiteral("warning")));
+        QVERIFY(tab.submit->isEnabled());
     }
 
     void regionChecks_data()

@@ -1,6 +1,7 @@
 #include "classification/sequenceclassification.h"
 
 #include "results/statustext.h"
+#include "sequence/regionwalk.h"
 
 #include <QFileInfo>
 
@@ -17,6 +18,30 @@ ClassificationResult classifyVariantSets(const ProfileTable &profiles,
     return classificationResult(profiles, scoringSet, reported);
 }
 
+namespace {
+
+// Whether the cleaned sample reads any base: aligned, a sample of nothing but N (or of
+// letters the aligner reads as N) would come out as the loss of the whole genome.
+bool holdsSequenceLetter(const QString &cleanedSequence)
+{
+    static const QString readLetters = QStringLiteral("ACGTURYKMSWBHV");
+    for (const QChar c : cleanedSequence) {
+        if (readLetters.contains(c))
+            return true;
+    }
+    return false;
+}
+
+ClassificationResult unclassified(const FastaSample &sample, const char *reason)
+{
+    ClassificationResult result;
+    result.sampleName = sample.name;
+    result.haplogroups = QString::fromLatin1(reason);
+    return result;
+}
+
+} // namespace
+
 int longestAlignedSample(int referenceLength)
 {
     return 4 * (referenceLength + 2);
@@ -29,17 +54,18 @@ ClassificationResult classifySequenceSample(const ReferenceRow &reference, const
                                             const SequencePipelineOptions &options)
 {
     const QString paddedSequence = cleanSequence(sample.sequence);
-    if (paddedSequence.size() > longestAlignedSample(int(refSeq.size()))) {
-        ClassificationResult result;
-        result.sampleName = sample.name;
-        result.haplogroups = QString::fromLatin1(sequenceTooLongText);
-        return result;
-    }
+    if (paddedSequence.size() > longestAlignedSample(int(refSeq.size())))
+        return unclassified(sample, sequenceTooLongText);
+    if (!holdsSequenceLetter(paddedSequence))
+        return unclassified(sample, noSequenceText);
 
+    const AlignedRows rows = alignToReference(reference, paddedSequence);
+    const WalkOptions &walk = options.walk;
+    if (walk.restrictToRegion && !sampleCoversRegion(rows, walk.fromPosition, walk.toPosition))
+        return unclassified(sample, noSequenceInRegionText);
     VariantSet scoringSet;
     VariantSet reportedSet;
-    deriveVariants(alignToReference(reference, paddedSequence), refSeq, options.walk, scoringSet,
-                   reportedSet);
+    deriveVariants(rows, refSeq, walk, scoringSet, reportedSet);
     ClassificationResult result = classifyVariantSets(profiles, indelNotation, std::move(scoringSet),
                                                       std::move(reportedSet), options);
     result.sampleName = sample.name;

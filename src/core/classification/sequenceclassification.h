@@ -16,13 +16,15 @@
 // The texts a result row carries in its Haplogroup cell when a sample could not be classified.
 inline constexpr char cannotReadFileText[] = "Cannot read file";
 inline constexpr char sequenceTooLongText[] = "Sequence too long";
+inline constexpr char noSequenceText[] = "No sequence";
+inline constexpr char noSequenceInRegionText[] = "No sequence in region";
 
 // What the sequence classifiers switch in the one pipeline; the defaults are the whole genome.
 //  - control region: its own two window walks, then classifyVariantSets with
 //    maxIndelNotationItems 5 and reportsVariant keeping positions up to 576 (no range ending
 //    at 600) and from 16024;
-//  - chosen region: classifySequenceSample with walk.restrictToRegion and the bounds, the
-//    region's walk rules and maxIndelNotationItems 5, against a table read with the region.
+//  - chosen region: regionPipelineOptions (classification/classifyseqoptional.h), against a
+//    table read with the region.
 struct SequencePipelineOptions
 {
     WalkOptions walk;
@@ -48,8 +50,10 @@ int longestAlignedSample(int referenceLength);
 
 // One FASTA sample through the whole pipeline: cleaned, aligned to the reference row, walked
 // into its scoring and reported sets, then classifyVariantSets. The result bears the sample's
-// name; a sample longer than longestAlignedSample is not aligned and says so in its
-// Haplogroup cell. The status is left empty.
+// name; a sample longer than longestAlignedSample, or one without any base or ambiguity code
+// other than N (an empty record), is not aligned and says so in its Haplogroup cell; so does,
+// on a region, a sample that reads no base of the region (sampleCoversRegion). The status is
+// left empty.
 ClassificationResult classifySequenceSample(const ReferenceRow &reference, const QString &refSeq,
                                             const ProfileTable &profiles,
                                             const IndelNotationTable &indelNotation,

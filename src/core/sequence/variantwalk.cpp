@@ -1,4 +1,5 @@
 #include "sequence/variantwalk.h"
+#include "sequence/regionwalk.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ private:
     bool inRegion(int position) const
     {
         return !m_options.restrictToRegion
-                || (m_options.fromPosition <= position && position <= m_options.toPosition);
+                || regionGuard(position, m_options.fromPosition, m_options.toPosition);
     }
 
     void add(const QString &text)
@@ -143,23 +144,11 @@ private:
                 || (m_options.openLastPosition != 0 && last == m_options.openLastPosition);
     }
 
-    // A range deletion that reaches into the region is written as far as it lies inside;
-    // one that covers the whole region, or lies outside it, is not written.
     std::optional<PositionRange> clipToRegion(PositionRange range) const
     {
         if (!m_options.restrictToRegion)
             return range;
-        const int from = m_options.fromPosition;
-        const int to = m_options.toPosition;
-        if (from <= range.first && range.last <= to)
-            return range;
-        if (range.first > to || range.last < from)
-            return std::nullopt;
-        if (range.first >= from)
-            return PositionRange{range.first, to};
-        if (range.last > to)
-            return std::nullopt;
-        return PositionRange{from, range.last};
+        return deletionClip(range, m_options.fromPosition, m_options.toPosition);
     }
 
     const QString &m_refSeq;

@@ -11,8 +11,7 @@
 //                                   reportOverhang = false, openLastPosition = 600
 //  - control region, end window:    positionOffset = 16000, both anchor lists empty,
 //                                   openFirstPosition = 16001
-//  - chosen region:                 endWalkCytosineAnchors empty, restrictToRegion with the
-//                                   bounds, substitution.scoreSampleN/scoreKAgainstT false
+//  - chosen region:                 regionWalkOptions (sequence/regionwalk.h)
 struct WalkOptions
 {
     // Added to every position the walk reads off its rows, so that a row cut from the
