@@ -4,6 +4,20 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
+namespace {
+
+// Aligned, such a record would read as a sample that lost its whole genome ("1-16569d") and
+// would get a confident haplogroup.
+bool holdsSequenceLetter(const QString &rawSequence)
+{
+    const QString letters = alignmentLetters(cleanSequence(rawSequence));
+    return std::any_of(letters.cbegin(), letters.cend(), [](QChar c) { return c != QLatin1Char('N'); });
+}
+
+} // namespace
+
 ClassificationResult classifyVariantSets(const ProfileTable &profiles,
                                          const IndelNotationTable &indelNotation,
                                          VariantSet scoringSet, VariantSet reportedSet,
@@ -72,6 +86,13 @@ void classifyFastaFiles(const QStringList &files, const QElapsedTimer &clock,
         for (const FastaSample &sample : file.samples) {
             if (stopRequested())
                 return;
+            if (!holdsSequenceLetter(sample.sequence)) {
+                ClassificationResult empty;
+                empty.sampleName = sample.name;
+                empty.haplogroups = QString::fromLatin1(noSequenceText);
+                send(empty);
+                continue;
+            }
             send(classifySample(sample));
         }
     }
