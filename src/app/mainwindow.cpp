@@ -6,6 +6,7 @@
 #include "sequence/referencesequence.h"
 #include "results/spreadsheetexport.h"
 #include "tableexport.h"
+#include "tablefitting.h"
 #include "tablerows.h"
 #include "workerrun.h"
 
@@ -84,6 +85,10 @@ MainWindow::MainWindow(QWidget *parent)
         return; // compiled in, so only a broken build gets here
     setProfilePaths(ui->tree_version_comboBox->currentText(), ui->ref_comboBox->currentText());
     fitTabFont();
+    for (QTableWidget *table : findChildren<QTableWidget *>()) {
+        fitColumnsToHeaders(table);
+        keepRowsFittedToColumns(table);
+    }
 }
 
 MainWindow::~MainWindow()
