@@ -7,6 +7,7 @@
 #include "results/spreadsheetexport.h"
 #include "sequenceutilities.h"
 #include "tableexport.h"
+#include "tablefitting.h"
 #include "tablerows.h"
 #include "tranform.h"
 #include "workerrun.h"
@@ -86,6 +87,10 @@ MainWindow::MainWindow(QWidget *parent)
         return; // compiled in, so only a broken build gets here
     setProfilePaths(ui->tree_version_comboBox->currentText(), ui->ref_comboBox->currentText());
     fitTabFont();
+    for (QTableWidget *table : findChildren<QTableWidget *>()) {
+        fitColumnsToHeaders(table);
+        keepRowsFittedToColumns(table);
+    }
 }
 
 MainWindow::~MainWindow()

@@ -491,6 +491,47 @@ private slots:
         QVERIFY(tab.submit->isEnabled());
     }
 
+    // An empty file and a record of a header alone are rows of their own, in their place,
+    // with "No sequence" and nothing else; the samples around them are classified.
+    void recordsWithoutSequence_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("Whole mtDNA") << "tab_3";
+        QTest::newRow("Without control region") << "tab_2";
+    }
+    void recordsWithoutSequence()
+    {
+        QFETCH(QString, prefix);
+        QTemporaryDir dir;
+        // The first 600 positions of rCRS align in a moment.
+        const QString start = rcrs().left(600);
+        const QStringList files{writeTextFile(dir, "a.fasta", {">a", start}),
+                                writeTextFile(dir, "empty.fasta", {}),
+                                writeTextFile(dir, "records.fasta", {">header only", ">b", start})};
+        MainWindow window;
+        auto *dialogs = new ScriptedDialogs;
+        window.setDialogService(std::unique_ptr<DialogService>(dialogs));
+        const Tab tab = findTab(window, prefix);
+        dialogs->openManyAnswers << files;
+        tab.browseSequences->click();
+        tab.submit->click();
+
+        QCOMPARE(tab.table->rowCount(), 4);
+        const QStringList names{"a", "", "header only", "b"};
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(tab.table->item(row, 0)->text(), names.at(row));
+            const QString haplogroup = tab.table->item(row, 1)->text();
+            if (row == 1 || row == 2) {
+                QCOMPARE(haplogroup, QStringLiteral("No sequence"));
+                for (int column = 2; column < 5; ++column)
+                    QCOMPARE(tab.table->item(row, column)->text(), QString());
+            } else {
+                QVERIFY(!haplogroup.isEmpty() && haplogroup != QLatin1String("No sequence"));
+            }
+        }
+        QVERIFY(window.findChild<QLabel *>("status_label")->text().startsWith("Finished: 4;"));
+    }
+
     void regionChecks_data()
     {
         QTest::addColumn<QString>("trigger"); // "start", "end" (editing finished) or "submit"

@@ -1,7 +1,6 @@
 #include "classification/profiletable.h"
-#include <QFile>
+#include "textinput/textreader.h"
 #include <QRegularExpression>
-#include <QTextStream>
 
 ProfileTable::ProfileTable(QStringList haplogroupNames, QList<QStringList> haplogroupProfiles)
     : m_names(std::move(haplogroupNames)), m_profiles(std::move(haplogroupProfiles))
@@ -56,17 +55,16 @@ QStringList regionFilter(const QStringList &items, int fromPosition, int toPosit
 
 std::optional<ProfileTable> readProfileTable(const QString &path, const std::optional<PositionRegion> &region)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    TextFileReader reader(path);
+    if (!reader.isOpen())
         return std::nullopt;
 
     // One pattern per reading: tables may be read on two worker threads at once.
     const QRegularExpression fieldSeparator(QStringLiteral("[:\\r\\n]"));
     QStringList names;
     QList<QStringList> profiles;
-    QTextStream stream(&file);
     QString line;
-    while (stream.readLineInto(&line)) {
+    while (reader.readLine(&line)) {
         const QStringList parts = line.split(fieldSeparator, Qt::SkipEmptyParts);
         if (parts.isEmpty())
             continue;

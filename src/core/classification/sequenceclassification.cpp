@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 ClassificationResult classifyVariantSets(const ProfileTable &profiles,
                                          const IndelNotationTable &indelNotation,
                                          VariantSet scoringSet, VariantSet reportedSet,

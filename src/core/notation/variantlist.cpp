@@ -2,8 +2,7 @@
 #include "classification/matching.h"
 #include "notation/notation.h"
 #include "notation/patterns.h"
-#include <QFile>
-#include <QTextStream>
+#include "textinput/textreader.h"
 
 namespace {
 
@@ -37,13 +36,12 @@ const QRegularExpression &positionPattern()
 
 std::optional<QStringList> readTextLines(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    TextFileReader reader(path);
+    if (!reader.isOpen())
         return std::nullopt;
     QStringList lines;
-    QTextStream stream(&file);
     QString line;
-    while (stream.readLineInto(&line))
+    while (reader.readLine(&line))
         lines.append(line);
     return lines;
 }

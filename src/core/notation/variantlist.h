@@ -8,9 +8,8 @@
 // Samples given as lists of variants: a "fasta-like" file or text holds, per sample, a line of
 // ">" and the name and then one line of variant tokens separated by commas and/or blanks.
 
-// The lines of a text file opened read-only in text mode, line ends removed (a byte-order mark
-// chooses the encoding and is dropped). No result when the file cannot be opened, so that a
-// caller can tell an unreadable file from an empty one.
+// The lines of a text file as TextFileReader decodes them (textinput/textreader.h). No result
+// when the file cannot be opened, so that a caller can tell an unreadable file from an empty one.
 std::optional<QStringList> readTextLines(const QString &path);
 
 // One sample: its name (empty when no name line stands before its variants line) and its

@@ -3,19 +3,39 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+namespace {
+
+// XML 1.0 admits tab, line feed, carriage return, U+0020..U+D7FF, U+E000..U+FFFD and the
+// characters beyond the Basic Multilingual Plane (a high-low surrogate pair here).
+bool isXmlCharacter(char16_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
+}
+
+} // namespace
+
 QString spreadsheetCellText(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('&'))
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('&')) {
             out += QLatin1String("&amp;");
-        else if (c == QLatin1Char('<'))
+        } else if (c == QLatin1Char('<')) {
             out += QLatin1String("&lt;");
-        else if (c == QLatin1Char('>'))
+        } else if (c == QLatin1Char('>')) {
             out += QLatin1String("&gt;");
-        else
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             out += c;
+            out += text.at(++i);
+        } else if (isXmlCharacter(c.unicode())) {
+            out += c;
+        } else {
+            // One such character (a vertical tab in a FASTA header, a lone surrogate) would
+            // make strict readers refuse the whole file.
+            out += QChar(QChar::ReplacementCharacter);
+        }
     }
     return out;
 }

@@ -6,7 +6,9 @@
 // Result tables are saved in the Excel 2003 XML Spreadsheet format: one worksheet named
 // "Brelvant", a header row, then one row per table row, every cell a string.
 
-// Character data of one cell: only &, < and > are replaced; quotes and line breaks stay.
+// Character data of one cell: &, < and > become entity references; a character that XML 1.0
+// forbids (a control character other than tab, line feed and carriage return, U+FFFE, U+FFFF,
+// a lone surrogate) becomes U+FFFD; everything else, quotes and line breaks included, stays.
 QString spreadsheetCellText(const QString &text);
 
 // The whole file text, every line ended by a line feed.

@@ -1,9 +1,8 @@
 #include "sequence/sequenceinput.h"
 #include "notation/patterns.h"
+#include "textinput/textreader.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QTextStream>
 
 namespace {
 
@@ -37,16 +36,15 @@ QString toAsciiUpper(QString text)
 FastaFile readFastaSamples(const QString &path)
 {
     FastaFile result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    TextFileReader in(path);
+    if (!in.isOpen())
         return result;
     result.opened = true;
 
-    QTextStream in(&file);
     QString leadingLines;
     bool headerSeen = false;
     QString line;
-    while (in.readLineInto(&line)) {
+    while (in.readLine(&line)) {
         if (isHeaderLine(line)) {
             headerSeen = true;
             result.samples.append(FastaSample{line.mid(1), QString()});

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "classification/classifyseq.h"
+#include "classification/sequenceclassification.h"
 #include "sequence/referencesequence.h"
 
 namespace {
@@ -119,6 +120,67 @@ private slots:
         QCOMPARE(rows.at(1).at(4), QStringLiteral("601-16569d"));
         QCOMPARE(rows.at(2).at(0), QStringLiteral("sample 3"));
         QCOMPARE(statusCount(rows.at(2).at(5)), 3);
+    }
+
+    // A record without sequence letters is named and said to have none, in its place between
+    // the real samples, and the run goes on; aligned, it would read as "1-16569d" with a
+    // confident haplogroup.
+    void emptyRecordsGiveNoSequenceRows()
+    {
+        const QString emptyFile = writeFasta(QStringLiteral("empty.fasta"), {});
+        QCOMPARE(QFileInfo(emptyFile).size(), 0);
+        const QStringList files{writeFasta(QStringLiteral("first.fasta"), {{"first", with73G()}}),
+                                emptyFile,
+                                writeFasta(QStringLiteral("header only.fasta"), {{"header only", ""}}),
+                                writeFasta(QStringLiteral("records.fasta"),
+                                           {{"second", controlRegionStart()}, {"blank", ""}, {"third", with73G()}})};
+        classifySeq worker(rcrs(), wholeRcrsTable, files);
+        const QList<QStringList> rows = runWorker(worker);
+
+        QCOMPARE(rows.size(), 6);
+        QStringList names;
+        for (const QStringList &row : rows)
+            names << row.at(0);
+        QCOMPARE(names, (QStringList{"first", "", "header only", "second", "blank", "third"}));
+        for (const int k : {1, 2, 4})
+            QCOMPARE(rows.at(k).mid(1, 4), (QStringList{"No sequence", "", "", ""}));
+        for (const int k : {0, 3, 5}) {
+            QVERIFY(!rows.at(k).at(1).isEmpty());
+            QVERIFY(rows.at(k).at(1) != QLatin1String("No sequence"));
+        }
+        for (int k = 0; k < rows.size(); ++k)
+            QCOMPARE(statusCount(rows.at(k).at(5)), k + 1);
+    }
+
+    // What counts as a sequence: one letter that the alignment reads as a base or an
+    // ambiguity code, in either case. N, and whatever cleaning removes or the alignment reads
+    // as N, is none.
+    void whatHoldsASequence_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<bool>("classified");
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("blanks") << " \t " << false;
+        QTest::newRow("N only") << "NNNNNNNNNN" << false;
+        QTest::newRow("n and dashes") << "nn--n-n" << false;
+        QTest::newRow("D is removed") << "DDd" << false;
+        QTest::newRow("digits and underscore read as N") << "12_3" << false;
+        QTest::newRow("other letters read as N") << "XZÉ" << false;
+        QTest::newRow("one base") << "NNNaNNN" << true;
+        QTest::newRow("ambiguity code") << "R" << true;
+        QTest::newRow("U") << "u" << true;
+        QTest::newRow("short sequence") << "ACGT" << true;
+    }
+    void whatHoldsASequence()
+    {
+        QFETCH(QString, sequence);
+        QFETCH(bool, classified);
+        const QString path = writeFasta(QStringLiteral("one.fasta"), {{"s", sequence}});
+        classifySeq worker(rcrs(), QStringLiteral(":/phylotree/16/wholerCRS.txt"), {path});
+        const QList<QStringList> rows = runWorker(worker);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().at(0), QStringLiteral("s"));
+        QCOMPARE(rows.first().at(1) != QLatin1String("No sequence"), classified);
     }
 
     void profileTableCannotBeOpened()

@@ -4,6 +4,34 @@
 
 #include "results/spreadsheetexport.h"
 
+namespace {
+
+// A text given unit by unit, lone surrogates included.
+QString units(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
+
+const QString fffd(QChar::ReplacementCharacter);
+
+// The texts of every Data element of an exported file, and the reader's complaint if any.
+QStringList readBackData(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QXmlStreamReader reader(file.readAll());
+    QStringList data;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("Data"))
+            data << reader.readElementText();
+    }
+    *error = reader.hasError() ? reader.errorString() : QString();
+    return data;
+}
+
+} // namespace
+
 class TestSpreadsheetExport : public QObject
 {
     Q_OBJECT
@@ -40,6 +68,9 @@ private slots:
         QTest::newRow("quotes unchanged") << "\"x\" 'y'" << "\"x\" 'y'";
         QTest::newRow("line break unchanged") << "a\nb" << "a\nb";
         QTest::newRow("non-ASCII unchanged") << QString::fromUtf8("Léber") << QString::fromUtf8("Léber");
+        QTest::newRow("carriage return and tab unchanged") << "a\r\tb" << "a\r\tb";
+        QTest::newRow("vertical tab replaced") << "s\x0b" "1" << "s" + fffd + "1";
+        QTest::newRow("lone surrogate replaced") << units(u"\xdc00s\xd800") << fffd + "s" + fffd;
     }
     void cellEscaping()
     {
@@ -66,6 +97,41 @@ private slots:
         }
         QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
         QCOMPARE(data, (QStringList{"Variants", "Status", "Disease", "a & b", "<x>", "\"q\""}));
+    }
+
+    // Characters that XML 1.0 forbids are written as U+FFFD, and a strict reader takes the
+    // file; every other text comes back as it was, in a header cell and in a row cell.
+    void hostileCellsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("NUL") << "a" + QString(QChar(0)) + "z" << "a" + fffd + "z";
+        QTest::newRow("C0 controls") << units(u"\x0001\x0008\x000e\x001f") << fffd + fffd + fffd + fffd;
+        QTest::newRow("vertical tab of a FASTA header") << units(u"sample\x000b" u"1") << "sample" + fffd + "1";
+        QTest::newRow("form feed") << units(u"a\x000cz") << "a" + fffd + "z";
+        QTest::newRow("U+FFFE and U+FFFF") << units(u"a\xfffe\xffffz") << "a" + fffd + fffd + "z";
+        QTest::newRow("lone high surrogate") << units(u"a\xd800z") << "a" + fffd + "z";
+        QTest::newRow("lone low surrogate") << units(u"a\xdc00z") << "a" + fffd + "z";
+        QTest::newRow("high surrogate at the end") << units(u"ab\xdbff") << "ab" + fffd;
+        QTest::newRow("outside the Basic Multilingual Plane") << QString::fromUcs4(U"H\U0001F9EC\U00010348")
+                                                              << QString::fromUcs4(U"H\U0001F9EC\U00010348");
+        QTest::newRow("CDATA end") << "a]]>b" << "a]]>b";
+        QTest::newRow("ampersand") << "MELAS / MM & EXIT" << "MELAS / MM & EXIT";
+        QTest::newRow("less-than") << "<Row>" << "<Row>";
+        QTest::newRow("tab and line feed") << "a\tb\nc" << "a\tb\nc";
+        QTest::newRow("DEL, C1 control, U+FFFD") << units(u"\x007f\x0085\xfffd") << units(u"\x007f\x0085\xfffd");
+    }
+    void hostileCellsRoundTrip()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, readBack);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("hostile.xml");
+        QVERIFY(writeSpreadsheet(path, {"Name", text}, {{text, "s"}}));
+        QString error;
+        const QStringList data = readBackData(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(data, (QStringList{"Name", readBack, readBack, "s"}));
     }
 
     void unwritablePathIsReported()
