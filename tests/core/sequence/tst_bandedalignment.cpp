@@ -213,6 +213,11 @@ private slots:
         QVERIFY(!both.fullMatrix);
         QVERIFY(both.halfWidth > firstBandHalfWidth);
         QVERIFY(byName.value(QStringLiteral("covers 4001 to 12000 only"))->banded.fullMatrix);
+        // The band leans toward the sample's missing letters: 569 uncovered at the end need
+        // no widening.
+        const AlignmentDetails &shorter = byName.value(QStringLiteral("covers 1 to 16000"))->banded;
+        QVERIFY(!shorter.fullMatrix);
+        QCOMPARE(shorter.halfWidth, firstBandHalfWidth);
         // The trailing-pad check runs in the band too.
         QCOMPARE(byName.value(QStringLiteral("one letter after 16569"))->banded.tracebackRuns, 2);
     }
