@@ -1,9 +1,10 @@
 # make run  : install what is missing, build, start Brelvant
 # make test : install what is missing, build, run the whole suite
+# make bench: install what is missing, build, time the classifiers (README, Performance)
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test bench clean
 
 all: build
 
@@ -21,6 +22,9 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD_DIR)/bench/brelvant_bench
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -3,6 +3,8 @@
 
 #include "sequence/referencesequence.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,4 +31,16 @@ inline QString writeTextFile(const QTemporaryDir &dir, const QString &name, cons
     for (const QString &line : lines)
         file.write(line.toUtf8() + '\n');
     return path;
+}
+
+// Every FASTA file of the real samples in tests/data/samples/, in path order.
+inline QStringList sampleFastaFiles()
+{
+    QStringList paths;
+    QDirIterator it(QStringLiteral(BRELVANT_TEST_DATA "/samples"), {QStringLiteral("*.fasta")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths.append(it.next());
+    paths.sort();
+    return paths;
 }

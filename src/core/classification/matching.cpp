@@ -24,26 +24,49 @@ void polyC5899Rule(VariantSet &scoringSet)
     }
 }
 
-MatchResult profileMatchScore(const ProfileTable &table, const VariantSet &scoringSet)
+namespace {
+
+// Items held, per haplogroup in table order, counted through the index.
+std::vector<int> heldCountsByIndex(const ProfileTable &table, const VariantSet &scoringSet)
 {
-    // Each sample variant is looked up once; a haplogroup's score is then a count over the
-    // numbers of its items.
-    std::vector<unsigned char> held(std::size_t(table.distinctItemCount()), 0);
+    std::vector<int> held(std::size_t(table.size()), 0);
+    for (const QString &variant : scoringSet.values()) {
+        const int id = table.itemId(variant);
+        if (id < 0)
+            continue;
+        for (const int *k = table.itemProfilesBegin(id); k != table.itemProfilesEnd(id); ++k)
+            ++held[std::size_t(*k)];
+    }
+    return held;
+}
+
+// The same counts by a pass over every profile's items.
+std::vector<int> heldCountsByScan(const ProfileTable &table, const VariantSet &scoringSet)
+{
+    std::vector<unsigned char> sampleHolds(std::size_t(table.distinctItemCount()), 0);
     for (const QString &variant : scoringSet.values()) {
         const int id = table.itemId(variant);
         if (id >= 0)
-            held[std::size_t(id)] = 1;
+            sampleHolds[std::size_t(id)] = 1;
     }
+    std::vector<int> held(std::size_t(table.size()), 0);
+    for (int k = 0; k < table.size(); ++k) {
+        for (const int *item = table.profileItemsBegin(k); item != table.profileItemsEnd(k); ++item)
+            held[std::size_t(k)] += sampleHolds[std::size_t(*item)];
+    }
+    return held;
+}
 
+} // namespace
+
+MatchResult profileMatchScore(const ProfileTable &table, const VariantSet &scoringSet, MatchRoad road)
+{
+    const std::vector<int> held = road == MatchRoad::Index ? heldCountsByIndex(table, scoringSet)
+                                                           : heldCountsByScan(table, scoringSet);
     MatchResult result;
     int bestScore = -100;
     for (int k = 0; k < table.size(); ++k) {
-        const int *begin = table.profileItemsBegin(k);
-        const int *end = table.profileItemsEnd(k);
-        int matched = 0;
-        for (const int *item = begin; item != end; ++item)
-            matched += held[std::size_t(*item)];
-        const int score = 2 * matched - int(end - begin);
+        const int score = 2 * held[std::size_t(k)] - table.profileItemCount(k);
         if (score > bestScore) {
             bestScore = score;
             result.bestHaplogroups = {k};

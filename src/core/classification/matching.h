@@ -18,9 +18,15 @@ struct MatchResult
     QStringList missingEntries;
 };
 
+// How the held items are counted: through the table's index of profiles by item, visiting
+// only the profiles that hold a sample variant, or by a pass over every profile's items (the
+// plain road, kept as the reference of the tests and the benchmark). Both give the same result.
+enum class MatchRoad { Index, Scan };
+
 // Scores every haplogroup as 2 x items held - profile size (an item written twice counts
 // twice) and keeps every haplogroup of the highest score, provided it is at least -100.
-MatchResult profileMatchScore(const ProfileTable &table, const VariantSet &scoringSet);
+MatchResult profileMatchScore(const ProfileTable &table, const VariantSet &scoringSet,
+                              MatchRoad road = MatchRoad::Index);
 
 // "name:text, text, ..."
 QString haplogroupEntry(const QString &name, const QStringList &texts);

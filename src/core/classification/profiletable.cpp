@@ -20,6 +20,20 @@ ProfileTable::ProfileTable(QStringList haplogroupNames, QList<QStringList> haplo
         }
         m_profileStart.push_back(int(m_items.size()));
     }
+
+    // The index, by counting: the profiles of each item in table order.
+    std::vector<int> counts(m_itemIds.size() + 1, 0);
+    for (const int id : m_items)
+        ++counts[std::size_t(id) + 1];
+    m_itemStart.assign(counts.size(), 0);
+    for (std::size_t id = 1; id < counts.size(); ++id)
+        m_itemStart[id] = m_itemStart[id - 1] + counts[id];
+    std::vector<int> next(m_itemStart.begin(), m_itemStart.end() - 1);
+    m_itemProfiles.resize(m_items.size());
+    for (int k = 0; k < size(); ++k) {
+        for (int at = m_profileStart[std::size_t(k)]; at < m_profileStart[std::size_t(k) + 1]; ++at)
+            m_itemProfiles[std::size_t(next[std::size_t(m_items[std::size_t(at)])]++)] = k;
+    }
 }
 
 namespace {

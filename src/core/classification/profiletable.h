@@ -7,8 +7,9 @@
 #include <vector>
 
 // A haplogroup profile table: names and profiles in file order, and, built once when the
-// table is made, every distinct profile item numbered so that a sample is matched against
-// all haplogroups with one look-up per sample variant and one pass over the numbers.
+// table is made, every distinct profile item numbered and indexed by the profiles that hold
+// it, so that a sample is matched against all haplogroups by visiting only the profiles that
+// hold its own variants.
 class ProfileTable
 {
 public:
@@ -26,6 +27,11 @@ public:
     // The item numbers of profile k, in profile order, repeats kept.
     const int *profileItemsBegin(int k) const { return m_items.data() + m_profileStart[k]; }
     const int *profileItemsEnd(int k) const { return m_items.data() + m_profileStart[k + 1]; }
+    int profileItemCount(int k) const { return m_profileStart[k + 1] - m_profileStart[k]; }
+    // The profiles that hold item `id`, in table order, a profile listed once for every time
+    // it holds the item.
+    const int *itemProfilesBegin(int id) const { return m_itemProfiles.data() + m_itemStart[std::size_t(id)]; }
+    const int *itemProfilesEnd(int id) const { return m_itemProfiles.data() + m_itemStart[std::size_t(id) + 1]; }
 
 private:
     QStringList m_names;
@@ -33,6 +39,8 @@ private:
     QHash<QString, int> m_itemIds;
     std::vector<int> m_items;
     std::vector<int> m_profileStart{0};
+    std::vector<int> m_itemProfiles;
+    std::vector<int> m_itemStart{0};
 };
 
 // Region of reference positions, both bounds inclusive.

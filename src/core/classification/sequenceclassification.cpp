@@ -1,5 +1,6 @@
 #include "classification/sequenceclassification.h"
 
+#include "classification/orderedbatch.h"
 #include "results/statustext.h"
 #include "sequence/regionwalk.h"
 
@@ -80,12 +81,14 @@ void classifyFastaFiles(const QStringList &files, const QElapsedTimer &clock,
                         const std::function<void(const ClassificationResult &)> &deliver)
 {
     int resultCount = 0;
-    const auto send = [&](ClassificationResult result) {
+    const auto send = [&resultCount, &clock, &deliver](ClassificationResult result) {
         ++resultCount;
         result.status = statusText(finishedStatusForm, resultCount, clock.elapsed());
         deliver(result);
     };
 
+    // Samples are classified side by side; the rows still come in input order.
+    OrderedBatch batch(stopRequested, send);
     for (const QString &path : files) {
         if (stopRequested())
             return;
@@ -94,13 +97,14 @@ void classifyFastaFiles(const QStringList &files, const QElapsedTimer &clock,
             ClassificationResult unreadable;
             unreadable.sampleName = QFileInfo(path).fileName();
             unreadable.haplogroups = QString::fromLatin1(cannotReadFileText);
-            send(unreadable);
+            if (!batch.addResult(unreadable))
+                return;
             continue;
         }
         for (const FastaSample &sample : file.samples) {
-            if (stopRequested())
+            if (!batch.add([&classifySample, sample] { return classifySample(sample); }))
                 return;
-            send(classifySample(sample));
         }
     }
+    batch.finish();
 }

@@ -62,11 +62,12 @@ ClassificationResult classifySequenceSample(const ReferenceRow &reference, const
 
 // The frame of a sequence classifier's run around its per-sample step. The files are read in
 // order and every record is one sample; a file that cannot be opened gives a result with its
-// file name and cannotReadFileText, and the run goes on. A record without a single letter that
-// the alignment reads as a base or an ambiguity code (an empty file, a header alone, only N,
-// blanks or digits) is not classified: its result bears its name and noSequenceText. Each result gets the status text
-// (results so far, seconds on the run's clock) and is delivered at once. stopRequested is
-// asked before every file and every sample; when it answers true the run ends there.
+// file name and cannotReadFileText, and the run goes on. The samples are classified on every
+// core (classifySample must be safe to call from several threads at once), and the results
+// are delivered on the calling thread in input order, each as soon as it and all before it
+// are done, with the status text (results so far, seconds on the run's clock).
+// stopRequested is asked before every file, every sample and every delivery; when it answers
+// true nothing more is delivered, and the run ends once the samples under way are done.
 void classifyFastaFiles(const QStringList &files, const QElapsedTimer &clock,
                         const std::function<ClassificationResult(const FastaSample &)> &classifySample,
                         const std::function<bool()> &stopRequested,

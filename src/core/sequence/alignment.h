@@ -24,8 +24,7 @@ public:
     static ReferenceRow forReference(const QString &refSeq);
 
 private:
-    friend AlignedRows alignToReference(const ReferenceRow &reference,
-                                        const QString &paddedSequence, OpenReferenceEnd openEnd);
+    friend struct AlignmentAccess;
     struct Letters;
     std::shared_ptr<const Letters> letters;
 };
@@ -37,6 +36,9 @@ QString alignmentLetters(const QString &text);
 // Global alignment of the padded sample to the reference row: affine gaps, sample letters
 // beyond either end of the reference free, uncovered reference letters paid as gaps (except
 // at the open end, where they are free).
+// The rows are those of the full dynamic-programming matrix; they are computed in a band
+// around the diagonals when the band's score proves that every best alignment lies inside it
+// (see alignCertified).
 // The two rows are column-aligned: the reference row runs from its leading pad to its trailing
 // pad; the sample row covers the same columns ("-" where it has no letter) and then any sample
 // letters standing after the reference's trailing pad. Sample letters before the reference's
@@ -46,3 +48,38 @@ AlignedRows alignToReference(const ReferenceRow &reference, const QString &padde
 
 // One raw FASTA sequence cleaned and aligned: what a classifier needs of a sample's letters.
 AlignedRows alignSample(const ReferenceRow &reference, const QString &rawSequence);
+
+// How an alignment was obtained, for the tests and the benchmark.
+struct AlignmentDetails
+{
+    AlignedRows rows;
+    int score = 0;
+    // Half-width of the band whose alignment was taken; -1 for the full matrix.
+    int halfWidth = -1;
+    // Alignments computed with a traceback (banded or full), the trailing-pad check included.
+    int tracebackRuns = 0;
+    bool fullMatrix = false;
+};
+
+// The half-width of the first, score-only band that estimates a sample's best score.
+inline constexpr int firstBandHalfWidth = 16;
+
+// The road alignToReference takes: a score-only band of firstHalfWidth, then one traceback in
+// the narrowest band that the score certifies, the full matrix when no band is narrower than it.
+AlignmentDetails alignCertified(const ReferenceRow &reference, const QString &paddedSequence,
+                                int firstHalfWidth = firstBandHalfWidth);
+// The full matrix, as the alignment always was: the baseline of the tests and the benchmark.
+AlignmentDetails alignFullMatrix(const ReferenceRow &reference, const QString &paddedSequence);
+// One traceback alignment in the band of the given half-width (diagonals from
+// min(0, n - m) - halfWidth to max(0, n - m) + halfWidth, n and m the two row lengths), and
+// whether its score proves it equal to the full matrix's.
+struct BandedAlignment
+{
+    AlignmentDetails details;
+    bool certified = false;
+};
+BandedAlignment alignInBand(const ReferenceRow &reference, const QString &paddedSequence, int halfWidth);
+
+// The highest score that an alignment leaving the band of that half-width can reach, for a
+// reference row of n letters and a sample row of m letters.
+int bandBound(int referenceLetters, int sampleLetters, int halfWidth);

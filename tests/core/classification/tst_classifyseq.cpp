@@ -205,6 +205,59 @@ private slots:
         QCOMPARE(statusCount(rows.at(0).at(5)), 1);
     }
 
+    // Many samples on every core: the rows come in input order with counts 1..N and are
+    // those of classifying the samples one after another; an interruption after some rows
+    // ends the run there while later samples are under way.
+    void parallelRunKeepsOrderAndRows()
+    {
+        QList<FastaSample> samples;
+        for (const QString &path : sampleFastaFiles())
+            samples.append(readFastaSamples(path).samples);
+        QCOMPARE(samples.size(), 28);
+        QStringList files;
+        for (int i = 0; i < 2 * samples.size(); ++i) {
+            const FastaSample &sample = samples.at(i % samples.size());
+            const QString name = QStringLiteral("%1 %2").arg(i).arg(sample.name);
+            files.append(writeFasta(QStringLiteral("parallel %1.fasta").arg(i), {{name, sample.sequence}}));
+        }
+        files.insert(7, dir.filePath(QStringLiteral("no such folder/lost.fasta")));
+
+        const ProfileTable profiles = readProfileTable(wholeRcrsTable).value();
+        const IndelNotationTable indelNotation = chooseIndelNotationTable(rcrs());
+        const ReferenceRow reference = ReferenceRow::forReference(rcrs());
+        QList<QStringList> oneByOne;
+        for (const QString &path : std::as_const(files)) {
+            const FastaFile file = readFastaSamples(path);
+            if (!file.opened) {
+                oneByOne.append({QStringLiteral("lost.fasta"), QStringLiteral("Cannot read file"), "", "", ""});
+                continue;
+            }
+            oneByOne.append(classifySequenceSample(reference, rcrs(), profiles, indelNotation, file.samples.first())
+                                    .fields()
+                                    .mid(0, 5));
+        }
+
+        classifySeq worker(rcrs(), wholeRcrsTable, files);
+        const QList<QStringList> rows = runWorker(worker);
+        QCOMPARE(rows.size(), files.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows.at(i).mid(0, 5), oneByOne.at(i));
+            QCOMPARE(statusCount(rows.at(i).at(5)), i + 1);
+        }
+
+        classifySeq interrupted(rcrs(), wholeRcrsTable, files);
+        int delivered = 0;
+        connect(&interrupted, &SequenceWorker::sendResult, &interrupted, [&] {
+            if (++delivered == 10)
+                interrupted.requestInterruption();
+        }, Qt::DirectConnection);
+        const QList<QStringList> firstRows = runWorker(interrupted);
+        QCOMPARE(firstRows.size(), 10);
+        QVERIFY(interrupted.isFinished());
+        for (int i = 0; i < firstRows.size(); ++i)
+            QCOMPARE(firstRows.at(i).mid(0, 5), oneByOne.at(i));
+    }
+
     // Closing the window may destroy a worker in the middle of its run.
     void destroyedWhileRunning()
     {

@@ -1,5 +1,7 @@
 #include <QtTest>
 #include "classification/matching.h"
+#include "notation/variantlist.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -154,6 +156,61 @@ private slots:
     void haplogroupEntry()
     {
         QCOMPARE(::haplogroupEntry(QStringLiteral("L0"), {"263", "1048"}), QStringLiteral("L0:263, 1048"));
+    }
+
+    // The index visits only the profiles that hold a sample's variants; it must find the
+    // same best list, in table order, and the same missing entries as a pass over every
+    // profile. Samples: every profile of the shipped whole-genome tables as it stands, thinned
+    // and with a variant of another haplogroup (ties in plenty), the fixture tables' own
+    // samples, and the samples of the variants file.
+    void indexedMatchingEqualsPlainScan_data()
+    {
+        QTest::addColumn<QString>("tablePath");
+        for (const char *path : {":/phylotree/16/whole.txt", ":/phylotree/16/wholerCRS.txt",
+                                 ":/phylotree/15/whole.txt", ":/phylotree/15/wholerCRS.txt",
+                                 BRELVANT_TEST_DATA "/variantlists/ties.txt",
+                                 BRELVANT_TEST_DATA "/variantlists/poly5899.txt",
+                                 BRELVANT_TEST_DATA "/variantlists/region.txt",
+                                 BRELVANT_TEST_DATA "/variantlists/threeentries.txt"})
+            QTest::newRow(path) << QString::fromLatin1(path);
+    }
+    void indexedMatchingEqualsPlainScan()
+    {
+        QFETCH(QString, tablePath);
+        const std::optional<ProfileTable> table = readProfileTable(tablePath);
+        QVERIFY(table && !table->isEmpty());
+
+        QList<VariantSet> samples;
+        const QList<QStringList> &profiles = table->haplogroupProfiles();
+        for (int k = 0; k < profiles.size(); ++k) {
+            VariantSet whole;
+            VariantSet thinned;
+            for (int i = 0; i < profiles.at(k).size(); ++i) {
+                whole.insert(profiles.at(k).at(i));
+                if (i % 3 != 1)
+                    thinned.insert(profiles.at(k).at(i));
+            }
+            const QStringList &other = profiles.at((k * 7 + 3) % profiles.size());
+            if (!other.isEmpty())
+                thinned.insert(other.last());
+            thinned.insert(QStringLiteral("16569+A"));
+            samples << whole << thinned;
+        }
+        samples << VariantSet();
+        const std::optional<QStringList> lines = readTextLines(QStringLiteral(BRELVANT_TEST_DATA "/variantlists/threesamples.txt"));
+        QVERIFY(lines);
+        for (const VariantRecord &record : readVariantRecords(*lines))
+            samples << sampleSet(parseVariantLine(record.variantsLine), reference("rCRS"));
+
+        int ties = 0;
+        for (const VariantSet &sample : std::as_const(samples)) {
+            const MatchResult indexed = profileMatchScore(*table, sample, MatchRoad::Index);
+            const MatchResult plain = profileMatchScore(*table, sample, MatchRoad::Scan);
+            QCOMPARE(indexed.bestHaplogroups, plain.bestHaplogroups);
+            QCOMPARE(indexed.missingEntries, plain.missingEntries);
+            ties += indexed.bestHaplogroups.size() > 1;
+        }
+        QVERIFY(ties > 0);
     }
 };
 
