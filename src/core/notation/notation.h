@@ -12,6 +12,11 @@ std::optional<QString> substitutionNotation(const QString &position, QChar refer
 std::optional<QString> substitutionNotation(const QString &position, const QString &reference,
                                             const QString &observed);
 
+// The base a transition reaches: A and G are each other's partner, C and T likewise; any
+// other letter is its own partner. A bare position stands for the partner of the reference
+// base there.
+QChar transitionPartner(QChar base);
+
 // What one column with two letters adds to the scoring set and to the reported set.
 // An empty text means that nothing goes into that set.
 struct SubstitutionTexts
