@@ -1,5 +1,6 @@
 #include "tablerows.h"
 
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include <optional>
@@ -54,4 +55,20 @@ int tableRecordNumber(const QTableWidget *table, int row)
     bool ok = false;
     const int number = item->data(recordNumberRole).toInt(&ok);
     return ok ? number : -1;
+}
+
+void fitColumnsToRow(QTableWidget *table, int row)
+{
+    QHeaderView *header = table->horizontalHeader();
+    const bool firstRow = table->rowCount() == 1;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        // As QTableView measures a column: the widest cell, one more for the grid line, and
+        // never narrower than the header.
+        int width = table->sizeHintForIndex(table->model()->index(row, column)).width();
+        if (table->showGrid())
+            ++width;
+        if (!firstRow && width <= header->sectionSize(column))
+            continue;
+        header->resizeSection(column, qMax(width, header->sectionSizeHint(column)));
+    }
 }

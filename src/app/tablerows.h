@@ -19,6 +19,12 @@ int appendTableRow(QTableWidget *table, const QStringList &texts);
 // same number, so they can be paired again whatever order either table shows.
 int appendTableRow(QTableWidget *table, const QStringList &texts, int recordNumber);
 
+// Widens every column that the texts of `row` do not fit, to what fitting the column to its
+// contents would give; as the table's first row it sets the widths afresh. Fitting whole
+// columns after each appended row would measure every earlier row again and make a long run
+// quadratic.
+void fitColumnsToRow(QTableWidget *table, int row);
+
 constexpr int recordNumberRole = Qt::UserRole + 1;
 
 // The record number kept with a row, or -1 when it has none.
