@@ -10,12 +10,17 @@
 
 namespace {
 
-// The new row is shown at once and the table follows it to the bottom.
-void finishTable(QTableWidget *table, int row)
+// The run blocks the window, so the tables are drawn by hand while it goes on. Drawing both
+// after every sample cost several times the analysis itself (1000 samples took 8 s, nearly all
+// of it painting); drawing at most every showIntervalMilliseconds shows the same progress, and
+// the first and the last sample are always drawn. Scrolling shows nothing until the next
+// drawing, so it goes with it.
+constexpr qint64 showIntervalMilliseconds = 100;
+
+void showTable(QTableWidget *table)
 {
-    table->viewport()->repaint();
-    fitColumnsToRow(table, row);
     table->scrollToBottom();
+    table->viewport()->repaint();
 }
 
 } // namespace
@@ -35,13 +40,19 @@ detail::detail(QString &refSeq, int mode, QPlainTextEdit *input, QTableWidget *g
             view == DetailView::ConservationIndex ? builtInConservationTable() : noConservation;
     const QList<DetailRow> rows = detailedParsingRows(input->toPlainText(), refSeq, view, conservation);
 
-    int recordNumber = 0;
-    for (const DetailRow &row : rows) {
+    QElapsedTimer sinceShown;
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        const DetailRow &row = rows.at(index);
+        const int recordNumber = int(index);
         const int geneRow = appendTableRow(geneTable, QStringList{row.name} + row.cells.gene, recordNumber);
         const int regionRow = appendTableRow(regionTable, QStringList{row.name} + row.cells.region, recordNumber);
-        finishTable(geneTable, geneRow);
-        finishTable(regionTable, regionRow);
-        ++recordNumber;
+        fitColumnsToRow(geneTable, geneRow);
+        fitColumnsToRow(regionTable, regionRow);
+        if (!sinceShown.isValid() || sinceShown.elapsed() >= showIntervalMilliseconds || index == rows.size() - 1) {
+            showTable(geneTable);
+            showTable(regionTable);
+            sinceShown.start();
+        }
     }
     status->setText(statusText(samplesStatusForm, rows.size(), timer.elapsed()));
 }
