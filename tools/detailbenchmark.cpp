@@ -50,15 +50,21 @@ int main(int argc, char **argv)
 
     std::printf("%d samples, %d variants, platform %s\n", samples, variants,
                 qPrintable(QGuiApplication::platformName()));
-    for (int mode = 0; mode < view->count(); ++mode) {
-        view->setCurrentIndex(mode);
-        QElapsedTimer timer;
-        timer.start();
-        submit->click();
-        const qint64 elapsed = timer.elapsed();
-        std::printf("%-24s %6.3f s  (%d rows; status \"%s\")\n", qPrintable(view->itemText(mode)),
-                    elapsed / 1000.0, genes->rowCount(), qPrintable(status->text()));
-        QApplication::processEvents();
+    // Each view as the tables come after start, then again after a click on the ND1 header
+    // has sorted the gene table.
+    for (const bool sorted : {false, true}) {
+        if (sorted)
+            genes->sortByColumn(1, Qt::AscendingOrder);
+        for (int mode = 0; mode < view->count(); ++mode) {
+            view->setCurrentIndex(mode);
+            QElapsedTimer timer;
+            timer.start();
+            submit->click();
+            const qint64 elapsed = timer.elapsed();
+            std::printf("%-24s%-9s %6.3f s  (%d rows; status \"%s\")\n", qPrintable(view->itemText(mode)),
+                        sorted ? " sorted" : "", elapsed / 1000.0, genes->rowCount(), qPrintable(status->text()));
+            QApplication::processEvents();
+        }
     }
     return 0;
 }

@@ -40,6 +40,10 @@ detail::detail(QString &refSeq, int mode, QPlainTextEdit *input, QTableWidget *g
             view == DetailView::ConservationIndex ? builtInConservationTable() : noConservation;
     const QList<DetailRow> rows = detailedParsingRows(input->toPlainText(), refSeq, view, conservation);
 
+    // The rows keep input order while they are written; a gene table sorted by a header
+    // click is sorted once at the end.
+    const SortingSuspended geneSorting(geneTable);
+    const SortingSuspended regionSorting(regionTable);
     QElapsedTimer sinceShown;
     for (qsizetype index = 0; index < rows.size(); ++index) {
         const DetailRow &row = rows.at(index);

@@ -16,7 +16,8 @@ static int appendRow(QTableWidget *table, const QStringList &texts, std::optiona
     const bool sorting = table->isSortingEnabled();
     // A sorted table moves the row as soon as its first cell is set, and the later cells
     // would land in another record's row.
-    table->setSortingEnabled(false);
+    if (sorting)
+        table->setSortingEnabled(false);
     const int row = table->rowCount();
     table->insertRow(row);
     QTableWidgetItem *first = nullptr;
@@ -33,7 +34,8 @@ static int appendRow(QTableWidget *table, const QStringList &texts, std::optiona
         }
         first->setData(recordNumberRole, *recordNumber);
     }
-    table->setSortingEnabled(sorting);
+    if (sorting)
+        table->setSortingEnabled(true);
     return first ? first->row() : row;
 }
 
@@ -71,4 +73,16 @@ void fitColumnsToRow(QTableWidget *table, int row)
             continue;
         header->resizeSection(column, qMax(width, header->sectionSizeHint(column)));
     }
+}
+
+SortingSuspended::SortingSuspended(QTableWidget *table) : table(table), sorting(table->isSortingEnabled())
+{
+    table->setSortingEnabled(false);
+    // The header keeps its sort arrow meanwhile, and with it the width its columns need.
+    table->horizontalHeader()->setSortIndicatorShown(sorting);
+}
+
+SortingSuspended::~SortingSuspended()
+{
+    table->setSortingEnabled(sorting);
 }

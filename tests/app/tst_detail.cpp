@@ -237,6 +237,29 @@ private slots:
         QCOMPARE(f.diseaseQuery->text(), QString("3460: p.A52T"));
     }
 
+    // Rows stand in input order until a header is clicked; a gene table sorted by a click
+    // stays sorted through the next run, and sorting stays on.
+    void sortingKept()
+    {
+        Fixture f;
+        QVERIFY(f.genes->isSortingEnabled());
+        f.submit(">b\n3460\n>c\n4216\n>a\n73", 0);
+        QCOMPARE(f.genes->item(0, 0)->text(), QString("b"));
+        QCOMPARE(f.genes->item(2, 0)->text(), QString("a"));
+
+        f.genes->sortByColumn(0, Qt::AscendingOrder);
+        f.submit(">y\n3460\n>z\n4216\n>x\n73", 0);
+        QVERIFY(f.genes->isSortingEnabled());
+        QVERIFY(!f.regions->isSortingEnabled());
+        QCOMPARE(f.genes->item(0, 0)->text(), QString("x"));
+        QCOMPARE(f.genes->item(1, 0)->text(), QString("y"));
+        QCOMPARE(f.genes->item(1, 1)->text(), QString("G3460A"));
+        QCOMPARE(f.genes->item(2, 0)->text(), QString("z"));
+        QCOMPARE(f.regions->item(0, 0)->text(), QString("y"));
+        verifyEveryCellWritten(f.genes);
+        verifyEveryCellWritten(f.regions);
+    }
+
     // Save writes 40 columns per sample, the gene row followed by the same sample's region
     // row, also after the gene table was sorted into another order.
     void saveJoinsTheRowsOfOneSample()
