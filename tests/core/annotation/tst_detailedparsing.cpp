@@ -229,6 +229,9 @@ private slots:
         QCOMPARE(nonEmpty(codingEffectCells(parseVariantLine(line), referenceText(referenceName))), expected);
     }
 
+    // ci-quoted.txt holds the published example rows (577, 579, 580, 4216, 8561, 8563, 8862 on
+    // two lines, 16023; no line for 8562) and values for 3243, 5826, 9207 and 15498, with CR LF
+    // line ends and none after the last line, as the compiled-in table is written.
     void conservation_data()
     {
         addViewColumns();
