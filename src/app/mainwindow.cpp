@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "classifyvar.h"
+#include "detail.h"
 #include "finderror.h"
 #include "sequence/referencesequence.h"
 #include "results/spreadsheetexport.h"
@@ -478,7 +479,8 @@ void MainWindow::on_tab_5_pushButton_1_clicked()
 // the joined Save pairs them by.
 void MainWindow::runDetailedParsing(int mode)
 {
-    Q_UNUSED(mode)
+    detail(refSeq, mode, ui->tab_5_plainTextEdit_1, ui->tab_5_tableWidget_1, ui->tab_5_tableWidget_2,
+           ui->status_label);
 }
 
 void MainWindow::showContentOne(int row, int column) { showContent(ui->tab_5_tableWidget_1, row, column); }

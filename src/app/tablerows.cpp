@@ -1,5 +1,6 @@
 #include "tablerows.h"
 
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include <optional>
@@ -15,7 +16,8 @@ static int appendRow(QTableWidget *table, const QStringList &texts, std::optiona
     const bool sorting = table->isSortingEnabled();
     // A sorted table moves the row as soon as its first cell is set, and the later cells
     // would land in another record's row.
-    table->setSortingEnabled(false);
+    if (sorting)
+        table->setSortingEnabled(false);
     const int row = table->rowCount();
     table->insertRow(row);
     QTableWidgetItem *first = nullptr;
@@ -32,7 +34,8 @@ static int appendRow(QTableWidget *table, const QStringList &texts, std::optiona
         }
         first->setData(recordNumberRole, *recordNumber);
     }
-    table->setSortingEnabled(sorting);
+    if (sorting)
+        table->setSortingEnabled(true);
     return first ? first->row() : row;
 }
 
@@ -54,4 +57,32 @@ int tableRecordNumber(const QTableWidget *table, int row)
     bool ok = false;
     const int number = item->data(recordNumberRole).toInt(&ok);
     return ok ? number : -1;
+}
+
+void fitColumnsToRow(QTableWidget *table, int row)
+{
+    QHeaderView *header = table->horizontalHeader();
+    const bool firstRow = table->rowCount() == 1;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        // As QTableView measures a column: the widest cell, one more for the grid line, and
+        // never narrower than the header.
+        int width = table->sizeHintForIndex(table->model()->index(row, column)).width();
+        if (table->showGrid())
+            ++width;
+        if (!firstRow && width <= header->sectionSize(column))
+            continue;
+        header->resizeSection(column, qMax(width, header->sectionSizeHint(column)));
+    }
+}
+
+SortingSuspended::SortingSuspended(QTableWidget *table) : table(table), sorting(table->isSortingEnabled())
+{
+    table->setSortingEnabled(false);
+    // The header keeps its sort arrow meanwhile, and with it the width its columns need.
+    table->horizontalHeader()->setSortIndicatorShown(sorting);
+}
+
+SortingSuspended::~SortingSuspended()
+{
+    table->setSortingEnabled(sorting);
 }

@@ -19,6 +19,28 @@ int appendTableRow(QTableWidget *table, const QStringList &texts);
 // same number, so they can be paired again whatever order either table shows.
 int appendTableRow(QTableWidget *table, const QStringList &texts, int recordNumber);
 
+// Keeps a table's sorting off while it lives and restores it when it ends, which sorts the
+// table once. appendTableRow on a table sorted by a header click sorts the whole table again
+// for each row, which made a run of many rows quadratic.
+class SortingSuspended
+{
+public:
+    explicit SortingSuspended(QTableWidget *table);
+    ~SortingSuspended();
+    SortingSuspended(const SortingSuspended &) = delete;
+    SortingSuspended &operator=(const SortingSuspended &) = delete;
+
+private:
+    QTableWidget *table;
+    bool sorting;
+};
+
+// Widens every column that the texts of `row` do not fit, to what fitting the column to its
+// contents would give; as the table's first row it sets the widths afresh. Fitting whole
+// columns after each appended row would measure every earlier row again and make a long run
+// quadratic.
+void fitColumnsToRow(QTableWidget *table, int row);
+
 constexpr int recordNumberRole = Qt::UserRole + 1;
 
 // The record number kept with a row, or -1 when it has none.

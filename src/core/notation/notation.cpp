@@ -51,6 +51,17 @@ std::optional<QString> substitutionNotation(const QString &position, const QStri
     return substitutionNotation(position, reference.at(0), observed.at(0));
 }
 
+QChar transitionPartner(QChar base)
+{
+    switch (base.unicode()) {
+    case u'A': return u'G';
+    case u'G': return u'A';
+    case u'C': return u'T';
+    case u'T': return u'C';
+    default: return base;
+    }
+}
+
 SubstitutionTexts substitutionStep(const QString &position, QChar reference, QChar sample,
                                    const SubstitutionRules &rules)
 {
@@ -70,17 +81,6 @@ SubstitutionTexts substitutionStep(const QString &position, QChar reference, QCh
     if (sample == u'N' && !rules.scoreSampleN)
         return {QString(), asRead};
     return {asRead, asRead};
-}
-
-QChar transitionPartner(QChar base)
-{
-    switch (base.unicode()) {
-    case u'A': return u'G';
-    case u'G': return u'A';
-    case u'C': return u'T';
-    case u'T': return u'C';
-    default: return QChar();
-    }
 }
 
 uint positionKey(const QString &text)

@@ -12,6 +12,11 @@ std::optional<QString> substitutionNotation(const QString &position, QChar refer
 std::optional<QString> substitutionNotation(const QString &position, const QString &reference,
                                             const QString &observed);
 
+// The base a transition reaches: A and G are each other's partner, C and T likewise; any
+// other letter is its own partner. A bare position stands for the partner of the reference
+// base there.
+QChar transitionPartner(QChar base);
+
 // What one column with two letters adds to the scoring set and to the reported set.
 // An empty text means that nothing goes into that set.
 struct SubstitutionTexts
@@ -33,10 +38,6 @@ struct SubstitutionRules
 // any letter without a resolution is written as read into both sets.
 SubstitutionTexts substitutionStep(const QString &position, QChar reference, QChar sample,
                                    const SubstitutionRules &rules = {});
-
-// The base that a transition reaches from `base`: A and G are each other's partner, C and T
-// likewise. A null character for any other letter.
-QChar transitionPartner(QChar base);
 
 // The number written by the leading digits of a variant text ("8281-8289d" -> 8281);
 // 0 when the text does not begin with a digit or the number does not fit.

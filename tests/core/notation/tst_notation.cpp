@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(texts.reported, reported);
     }
 
+    // A bare position stands for the partner of the reference base; any other letter (N of a
+    // reference, lower case) has no partner but itself.
+    void transitionPartner_data()
+    {
+        QTest::addColumn<QChar>("base");
+        QTest::addColumn<QChar>("partner");
+        QTest::newRow("A") << QChar('A') << QChar('G');
+        QTest::newRow("G") << QChar('G') << QChar('A');
+        QTest::newRow("C") << QChar('C') << QChar('T');
+        QTest::newRow("T") << QChar('T') << QChar('C');
+        QTest::newRow("N") << QChar('N') << QChar('N');
+        QTest::newRow("lower case") << QChar('a') << QChar('a');
+        QTest::newRow("code") << QChar('R') << QChar('R');
+    }
+    void transitionPartner()
+    {
+        QFETCH(QChar, base);
+        QFETCH(QChar, partner);
+        QCOMPARE(::transitionPartner(base), partner);
+    }
+
     void positionKey_data()
     {
         QTest::addColumn<QString>("text");
@@ -134,16 +155,6 @@ private slots:
         QFETCH(QString, text);
         QFETCH(uint, key);
         QCOMPARE(::positionKey(text), key);
-    }
-
-    void transitionPartner()
-    {
-        const QString bases = QStringLiteral("ACGT");
-        const QString partners = QStringLiteral("GTAC");
-        for (int i = 0; i < bases.size(); ++i)
-            QCOMPARE(::transitionPartner(bases.at(i)), partners.at(i));
-        for (const QChar other : QStringLiteral("NRYacgt-"))
-            QVERIFY(::transitionPartner(other).isNull());
     }
 };
 
