@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "classifyvar.h"
+#include "databaselookup.h"
 #include "finderror.h"
 #include "sequence/referencesequence.h"
 #include "results/spreadsheetexport.h"
@@ -563,8 +564,14 @@ void MainWindow::on_tab_8_pushButton_0_clicked() { saveTable(ui->tab_8_tableWidg
 // Slots whose analyses arrive later: in place (the form and the constructor connect them) and
 // doing nothing yet.
 
-void MainWindow::query() {}
-void MainWindow::query2() {}
+void MainWindow::query()
+{
+    lookUpProfiles(ui->tab_6_lineEdit_1->text(), ui->tab_6_comboBox_1->currentIndex(),
+                   {wholePath, withoutDloopPath, dloopPath}, ui->tab_6_checkBox->isChecked(), ui->tab_6_tableWidget_1);
+}
+
+void MainWindow::query2() { queryDiseases(ui->tab_6_lineEdit_2->text(), ui->tab_6_tableWidget_2); }
+
 void MainWindow::statistics() {}
 
 void MainWindow::on_splitter_Button_1_clicked() {}
