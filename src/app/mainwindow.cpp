@@ -6,6 +6,7 @@
 #include "finderror.h"
 #include "sequence/referencesequence.h"
 #include "results/spreadsheetexport.h"
+#include "statisticstab.h"
 #include "tableexport.h"
 #include "tablerows.h"
 #include "workerrun.h"
@@ -561,8 +562,7 @@ void MainWindow::on_tab_7_pushButton_0_clicked() { saveTable(ui->tab_7_tableWidg
 void MainWindow::on_tab_8_pushButton_0_clicked() { saveTable(ui->tab_8_tableWidget); }
 
 // ---------------------------------------------------------------------------
-// Slots whose analyses arrive later: in place (the form and the constructor connect them) and
-// doing nothing yet.
+// "Database" and "Statistics" tabs.
 
 void MainWindow::query()
 {
@@ -572,7 +572,15 @@ void MainWindow::query()
 
 void MainWindow::query2() { queryDiseases(ui->tab_6_lineEdit_2->text(), ui->tab_6_tableWidget_2); }
 
-void MainWindow::statistics() {}
+void MainWindow::statistics()
+{
+    runAssociationStatistics(ui->tab_7_plainTextEdit->document()->toPlainText(), ui->tab_7_comboBox->currentIndex(),
+                             ui->tab_7_tableWidget, dialogs(), this);
+}
+
+// ---------------------------------------------------------------------------
+// Slots whose analyses arrive later: in place (the form and the constructor connect them) and
+// doing nothing yet.
 
 void MainWindow::on_splitter_Button_1_clicked() {}
 void MainWindow::on_splitter_Button_2_clicked() {}
