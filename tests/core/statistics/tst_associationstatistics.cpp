@@ -187,6 +187,23 @@ private slots:
         QCOMPARE(run.rows, rows);
     }
 
+    void pValueText_data()
+    {
+        QTest::addColumn<double>("p");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("exactly 0.05 is marked") << 0.05 << "* 0.05";
+        QTest::newRow("just above") << 0.0500001 << "0.0500001";
+        QTest::newRow("exponent form") << 1.5e-7 << "* 1.5e-07";
+        QTest::newRow("one") << 1.0 << "1";
+        QTest::newRow("zero") << 0.0 << "* 0";
+    }
+    void pValueText()
+    {
+        QFETCH(double, p);
+        QFETCH(QString, text);
+        QCOMPARE(::pValueText(p), text);
+    }
+
     void lineNumbers()
     {
         const QList<GroupCountLine> lines = groupCountLines(QStringLiteral("\r\nA 1 2\r\n\r\nB 3 4\rC 5 6\n"));
