@@ -21,16 +21,15 @@ QString tr(const char *text)
 // What is wrong with one count, or nothing.
 std::optional<QString> countProblem(const QString &text, const char *which, AssociationTest test)
 {
+    // A number beyond the range of a double reads as an infinity and is not "ok".
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok && std::isinf(value))
-        return tr("the %1 count \"%2\" is too large").arg(tr(which), text);
-    if (!ok || std::isnan(value))
+    if (std::isnan(value) || (!ok && !std::isinf(value)))
         return tr("the %1 count \"%2\" is not a number").arg(tr(which), text);
-    if (std::isinf(value))
-        return tr("the %1 count \"%2\" is too large").arg(tr(which), text);
     if (value < 0)
         return tr("the %1 count \"%2\" is below 0").arg(tr(which), text);
+    if (std::isinf(value))
+        return tr("the %1 count \"%2\" is too large").arg(tr(which), text);
     if (test == AssociationTest::Fisher && value != std::trunc(value))
         return tr("the %1 count \"%2\" is not a whole number, which Fisher's exact test needs").arg(tr(which), text);
     return std::nullopt;

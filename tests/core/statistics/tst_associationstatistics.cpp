@@ -108,6 +108,8 @@ private slots:
                              << "Line 3: the case count \"nan\" is not a number.";
         QTest::newRow("inf") << first + "M7 30 inf" << AssociationTest::Pearson
                              << "Line 3: the control count \"inf\" is too large.";
+        QTest::newRow("-inf") << first + "M7 -inf 15" << AssociationTest::Pearson
+                              << "Line 3: the case count \"-inf\" is below 0.";
         QTest::newRow("1e400") << first + "M7 1e400 15" << AssociationTest::Fisher
                                << "Line 3: the case count \"1e400\" is too large.";
         QTest::newRow("fraction with Fisher") << first + "M7 1.5 15" << AssociationTest::Fisher
