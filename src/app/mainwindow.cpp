@@ -2,11 +2,13 @@
 #include "ui_mainwindow.h"
 
 #include "classifyvar.h"
+#include "databaselookup.h"
 #include "detail.h"
 #include "finderror.h"
 #include "sequence/referencesequence.h"
 #include "results/spreadsheetexport.h"
 #include "sequenceutilities.h"
+#include "statisticstab.h"
 #include "tableexport.h"
 #include "tablefitting.h"
 #include "tablerows.h"
@@ -569,14 +571,25 @@ void MainWindow::on_tab_7_pushButton_0_clicked() { saveTable(ui->tab_7_tableWidg
 void MainWindow::on_tab_8_pushButton_0_clicked() { saveTable(ui->tab_8_tableWidget); }
 
 // ---------------------------------------------------------------------------
-// Slots whose analyses arrive later: in place (the form and the constructor connect them) and
-// doing nothing yet.
+// "Database" and "Statistics" tabs.
 
-void MainWindow::query() {}
-void MainWindow::query2() {}
-void MainWindow::statistics() {}
+void MainWindow::query()
+{
+    lookUpProfiles(ui->tab_6_lineEdit_1->text(), ui->tab_6_comboBox_1->currentIndex(),
+                   {wholePath, withoutDloopPath, dloopPath}, ui->tab_6_checkBox->isChecked(), ui->tab_6_tableWidget_1);
+}
 
+void MainWindow::query2() { queryDiseases(ui->tab_6_lineEdit_2->text(), ui->tab_6_tableWidget_2); }
+
+void MainWindow::statistics()
+{
+    runAssociationStatistics(ui->tab_7_plainTextEdit->document()->toPlainText(), ui->tab_7_comboBox->currentIndex(),
+                             ui->tab_7_tableWidget, dialogs(), this);
+}
+
+// ---------------------------------------------------------------------------
 // The "Assistant" page: the Multi-FASTA splitter and SNP2Seq.
+
 void MainWindow::on_splitter_Button_1_clicked() { chooseUtilityInput(this, dialogs(), ui->splitter_lineEdit_1, QT_TR_NOOP("Open File")); }
 void MainWindow::on_splitter_Button_2_clicked() { submitSplitter(this, dialogs(), ui->splitter_lineEdit_1, ui->splitter_lineEdit_2); }
 void MainWindow::on_snp2seq_pushButton_1_clicked() { chooseUtilityInput(this, dialogs(), ui->snp2seq_lineEdit_1, QT_TR_NOOP("Open SNP File")); }

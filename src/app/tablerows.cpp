@@ -49,6 +49,15 @@ int appendTableRow(QTableWidget *table, const QStringList &texts, int recordNumb
     return appendRow(table, texts, recordNumber);
 }
 
+void appendTableRows(QTableWidget *table, const QList<QStringList> &rows)
+{
+    const bool sorting = table->isSortingEnabled();
+    table->setSortingEnabled(false);
+    for (const QStringList &texts : rows)
+        appendRow(table, texts, std::nullopt);
+    table->setSortingEnabled(sorting);
+}
+
 int tableRecordNumber(const QTableWidget *table, int row)
 {
     const QTableWidgetItem *item = table->item(row, 0);

@@ -14,6 +14,10 @@ void clearTableRows(QTableWidget *table);
 // are written and restored afterwards; returns the row where the record finally stands.
 int appendTableRow(QTableWidget *table, const QStringList &texts);
 
+// The same for many records at once, in their order. Sorting is suspended once for all of
+// them: restoring it sorts the whole table, which row by row made a long look-up quadratic.
+void appendTableRows(QTableWidget *table, const QList<QStringList> &rows);
+
 // The same, keeping `recordNumber` with the row (in its column-0 item, under
 // recordNumberRole). An analysis that writes one record into two tables gives both rows the
 // same number, so they can be paired again whatever order either table shows.

@@ -1,6 +1,5 @@
 #include "classification/profiletable.h"
 #include "textinput/textreader.h"
-#include <QRegularExpression>
 
 ProfileTable::ProfileTable(QStringList haplogroupNames, QList<QStringList> haplogroupProfiles)
     : m_names(std::move(haplogroupNames)), m_profiles(std::move(haplogroupProfiles))
@@ -67,27 +66,66 @@ QStringList regionFilter(const QStringList &items, int fromPosition, int toPosit
     return kept;
 }
 
-std::optional<ProfileTable> readProfileTable(const QString &path, const std::optional<PositionRegion> &region)
+namespace {
+
+bool isFieldSeparator(QChar c)
+{
+    return c == u':' || c == u'\r' || c == u'\n';
+}
+
+// The first two pieces of a line between field separators, empty pieces dropped.
+std::optional<ProfileTableLine> cutProfileLine(QStringView line)
+{
+    QStringView pieces[2];
+    int found = 0;
+    qsizetype at = 0;
+    while (found < 2 && at < line.size()) {
+        while (at < line.size() && isFieldSeparator(line.at(at)))
+            ++at;
+        const qsizetype start = at;
+        while (at < line.size() && !isFieldSeparator(line.at(at)))
+            ++at;
+        if (at > start)
+            pieces[found++] = line.mid(start, at - start);
+    }
+    if (found == 0)
+        return std::nullopt;
+    return ProfileTableLine{pieces[0].toString(), pieces[1].toString()};
+}
+
+} // namespace
+
+std::optional<QList<ProfileTableLine>> readProfileTableLines(const QString &path)
 {
     TextFileReader reader(path);
     if (!reader.isOpen())
         return std::nullopt;
-
-    // One pattern per reading: tables may be read on two worker threads at once.
-    const QRegularExpression fieldSeparator(QStringLiteral("[:\\r\\n]"));
-    QStringList names;
-    QList<QStringList> profiles;
+    QList<ProfileTableLine> lines;
     QString line;
     while (reader.readLine(&line)) {
-        const QStringList parts = line.split(fieldSeparator, Qt::SkipEmptyParts);
-        if (parts.isEmpty())
-            continue;
-        names.append(parts.at(0));
-        if (parts.size() < 2) {
-            profiles.append(QStringList());
-            continue;
-        }
-        const QStringList items = parts.at(1).split(u',', Qt::SkipEmptyParts);
+        if (std::optional<ProfileTableLine> cut = cutProfileLine(line))
+            lines.append(std::move(*cut));
+    }
+    return lines;
+}
+
+QStringList profileItems(const QString &items)
+{
+    return items.split(u',', Qt::SkipEmptyParts);
+}
+
+std::optional<ProfileTable> readProfileTable(const QString &path, const std::optional<PositionRegion> &region)
+{
+    const std::optional<QList<ProfileTableLine>> lines = readProfileTableLines(path);
+    if (!lines)
+        return std::nullopt;
+    QStringList names;
+    QList<QStringList> profiles;
+    names.reserve(lines->size());
+    profiles.reserve(lines->size());
+    for (const ProfileTableLine &line : *lines) {
+        names.append(line.name);
+        const QStringList items = profileItems(line.items);
         profiles.append(region ? regionFilter(items, region->fromPosition, region->toPosition) : items);
     }
     return ProfileTable(std::move(names), std::move(profiles));

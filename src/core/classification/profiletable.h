@@ -50,6 +50,23 @@ struct PositionRegion
     int toPosition;
 };
 
+// One line of a profile table: the haplogroup name and its items as written, not yet cut.
+struct ProfileTableLine
+{
+    QString name;
+    QString items;
+};
+
+// The lines of a profile table in file order: each line is cut at ":", CR and LF with empty
+// pieces dropped; the first piece is the name, the second its items, further pieces are
+// ignored, and a line without pieces is passed over. No result when the file cannot be opened.
+// The profile look-up of the "Database" tab runs on every keystroke and cuts only the items
+// of the lines it shows.
+std::optional<QList<ProfileTableLine>> readProfileTableLines(const QString &path);
+
+// The items of a line: cut at ",", empty items dropped, order and repeats kept.
+QStringList profileItems(const QString &items);
+
 // Reads a profile table ("name:item,item,..." per line). With a region, every profile keeps
 // only the items whose leading position lies in it (regionFilter). No result when the file
 // cannot be opened.

@@ -26,6 +26,12 @@ const QRegularExpression &separatorPattern()
     return pattern;
 }
 
+const QRegularExpression &separatorOrSemicolonPattern()
+{
+    thread_local const QRegularExpression pattern = unicodePattern(QStringLiteral("[;,\\s]+"));
+    return pattern;
+}
+
 const QRegularExpression &positionPattern()
 {
     thread_local const QRegularExpression pattern = unicodePattern(QStringLiteral("(\\d+)(\\w{0,1})"));
@@ -76,9 +82,11 @@ QList<VariantRecord> readVariantRecords(const QStringList &lines)
     return records;
 }
 
-QStringList splitAtSeparators(const QString &text)
+QStringList splitAtSeparators(const QString &text, Semicolons semicolons)
 {
-    return text.trimmed().split(separatorPattern(), Qt::SkipEmptyParts);
+    const QRegularExpression &pattern =
+            semicolons == Semicolons::Separate ? separatorOrSemicolonPattern() : separatorPattern();
+    return text.trimmed().split(pattern, Qt::SkipEmptyParts);
 }
 
 QStringList parseVariantLine(const QString &line)

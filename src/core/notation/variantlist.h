@@ -37,8 +37,10 @@ bool holdsDigit(const QString &line);
 // other lines are ignored.
 QList<VariantRecord> readVariantRecords(const QStringList &lines);
 
-// The parts of a text between runs of white space and commas, empty parts dropped.
-QStringList splitAtSeparators(const QString &text);
+// The parts of a text between runs of white space and commas, empty parts dropped. Typed
+// search terms and count lines also take semicolons as separators.
+enum class Semicolons { AreText, Separate };
+QStringList splitAtSeparators(const QString &text, Semicolons semicolons = Semicolons::AreText);
 
 // The tokens of a variants line, in line order with repeats: "ins" becomes "+", "del" and the
 // word characters after it become "d", and the line is split at runs of blanks and commas.

@@ -43,6 +43,20 @@ private slots:
         QCOMPARE(table->haplogroupProfiles(), profiles);
     }
 
+    // The lines as the profile look-up reads them: items kept as written.
+    void readLines()
+    {
+        const auto lines = ::readProfileTableLines(fixture("odd-lines.txt"));
+        QVERIFY(lines);
+        QStringList names, items;
+        for (const ProfileTableLine &line : *lines)
+            names << line.name, items << line.items;
+        QCOMPARE(names, (QStringList{"n1", "n2", "n3", "H2a2a1", "n4"}));
+        QCOMPARE(items, (QStringList{"1,,2,", "", "1", "", "reserved,C16193d,8281-8289d"}));
+        QCOMPARE(::profileItems(items.first()), (QStringList{"1", "2"}));
+        QVERIFY(!::readProfileTableLines(fixture("no-such-table.txt")));
+    }
+
     void unreadableTable()
     {
         QVERIFY(!::readProfileTable(fixture("no-such-table.txt")));

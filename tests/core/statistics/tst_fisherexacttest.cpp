@@ -1,0 +1,68 @@
+// Fisher's exact test on single 2x2 tables, compared as the six-digit texts of the P-Value
+// cell; the small tables can be checked by hand from their hypergeometric probabilities.
+#include <QtTest>
+#include "statistics/associationstatistics.h"
+#include "statistics/fisherexacttest.h"
+#include <cmath>
+
+namespace {
+
+// The table of the first of two groups: (a, b) against (c, d).
+ContingencyTable twoGroups(int a, int b, int c, int d)
+{
+    return ContingencyTable::of(a, b, a + c, b + d);
+}
+
+} // namespace
+
+class TestFisherExactTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fisher_data()
+    {
+        QTest::addColumn<QList<int>>("cells");
+        QTest::addColumn<QString>("p");
+        // A less probable table nearer independence is not counted: 31/55, not 1.
+        QTest::newRow("0 2 / 3 6") << QList<int>{0, 2, 3, 6} << "0.563636";
+        QTest::newRow("mirror of 0 2 / 3 6") << QList<int>{3, 6, 0, 2} << "0.563636";
+        QTest::newRow("5 1 / 1 3") << QList<int>{5, 1, 1, 3} << "0.190476";
+        QTest::newRow("1 3 / 5 1") << QList<int>{1, 3, 5, 1} << "0.190476";
+        QTest::newRow("12 5 / 8 15") << QList<int>{12, 5, 8, 15} << "0.053551";
+        // Two candidates tie mathematically with the observed table.
+        QTest::newRow("ties: 4 43 / 10 37") << QList<int>{4, 43, 10, 37} << "0.145681";
+        QTest::newRow("ties: 10 37 / 4 43") << QList<int>{10, 37, 4, 43} << "0.145681";
+        QTest::newRow("no controls") << QList<int>{3, 0, 2, 0} << "1";
+        QTest::newRow("no cases") << QList<int>{0, 4, 0, 7} << "1";
+        QTest::newRow("below the smallest double") << QList<int>{1000, 0, 0, 1000} << "0";
+        QTest::newRow("worked example H1") << QList<int>{10, 20, 30, 20} << "0.0368348";
+        QTest::newRow("worked example M7") << QList<int>{30, 15, 10, 25} << "0.00143287";
+        QTest::newRow("worked example D4") << QList<int>{0, 5, 40, 35} << "0.0547427";
+    }
+    void fisher()
+    {
+        QFETCH(QList<int>, cells);
+        QFETCH(QString, p);
+        QCOMPARE(statisticText(fisherExactPValue(twoGroups(cells[0], cells[1], cells[2], cells[3]))), p);
+    }
+
+    // Large totals: only the tables with four cells of at least 0 are visited (a' from 0 to
+    // 4 here, not up to two million), and the tables less probable and farther from
+    // independence than the observed one are a' = 3 and 4.
+    void fisherLargeTotals()
+    {
+        const int controls = 1999994;
+        const double p = fisherExactPValue(twoGroups(3, 1, 2, controls));
+        const auto logChoose = [](double n, double k) {
+            return std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1);
+        };
+        const double n = controls + 6;
+        double expected = 0;
+        for (int a : {3, 4})
+            expected += std::exp(logChoose(4, a) + logChoose(n - 4, 5 - a) - logChoose(n, 5));
+        QVERIFY2(std::abs(p - expected) <= 1e-9 * expected, qPrintable(QString::number(p, 'g', 12)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFisherExactTest)
+#include "tst_fisherexacttest.moc"
