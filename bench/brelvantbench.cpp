@@ -8,11 +8,16 @@
 //                 on as many cores as full matrices may run at once;
 //  - worker:      1000 FASTA files cycling through the samples, through the window's worker
 //                 (classifySeq) on every core, as a Submit would run them;
+//  - dloop:       the same with the samples cut to their control region (16024-16569 and
+//                 1-576), through classifySeqDloop;
+//  - region:      the same whole samples through classifySeqOptional on 3307-7445 (ND1 to CO1);
 //  - variants:    a variants file of 20000 samples (each most of one haplogroup's profile and
 //                 a few other variants) through the variant-list classification, one core;
 //  - matching:    the matching alone of those samples, through the index and by the plain
 //                 pass over every profile.
 #include "classification/classifyseq.h"
+#include "classification/classifyseqdloop.h"
+#include "classification/classifyseqoptional.h"
 #include "classification/sequenceclassification.h"
 #include "classification/variantlistclassification.h"
 #include "sequence/alignment.h"
@@ -33,6 +38,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -126,7 +132,20 @@ int fullMatrixRoad(const QList<FastaSample> &samples)
     return 0;
 }
 
-int workerRoad(const QList<FastaSample> &samples)
+// The three sequence workers, as a Submit runs them: 1000 FASTA files cycling through the
+// samples (cut by `cut` first), every core.
+enum class WorkerKind { Whole, ControlRegion, Region };
+
+// 16024-16569 and 1-576 of a sample that reads in reference order: the stretch a
+// control-region read covers, across the junction.
+QString controlRegionCut(const QString &sequence)
+{
+    QString letters = sequence;
+    letters.remove(u'-');
+    return letters.right(16569 - 16024 + 1) + letters.left(576);
+}
+
+int workerRoad(const QList<FastaSample> &samples, WorkerKind kind)
 {
     QTemporaryDir dir;
     QStringList files;
@@ -137,14 +156,31 @@ int workerRoad(const QList<FastaSample> &samples)
         if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
             return 1;
         const FastaSample &sample = samples.at(i % samples.size());
-        file.write('>' + sample.name.toUtf8() + '\n' + sample.sequence.toLatin1() + '\n');
+        const QString sequence = kind == WorkerKind::ControlRegion ? controlRegionCut(sample.sequence) : sample.sequence;
+        file.write('>' + sample.name.toUtf8() + '\n' + sequence.toLatin1() + '\n');
         files.append(path);
     }
     const QString refSeq = readReferenceText(QStringLiteral(":/phylotree/rCRSRef.txt"));
-    classifySeq worker(refSeq, wholeRcrsTable, files);
+    std::unique_ptr<SequenceWorker> worker;
+    const char *road = "";
+    switch (kind) {
+    case WorkerKind::Whole:
+        worker = std::make_unique<classifySeq>(refSeq, wholeRcrsTable, files);
+        road = "whole genome, worker (classifySeq)";
+        break;
+    case WorkerKind::ControlRegion:
+        worker = std::make_unique<classifySeqDloop>(refSeq, QStringLiteral(":/phylotree/16/dlooprCRS.txt"), files);
+        road = "control region, worker";
+        break;
+    case WorkerKind::Region:
+        // ND1 to CO1, classified from whole genomes.
+        worker = std::make_unique<classifySeqOptional>(refSeq, wholeRcrsTable, files, 3307, 7445);
+        road = "region 3307-7445, worker";
+        break;
+    }
     std::atomic<int> rows{0};
     QString lastStatus;
-    QObject::connect(&worker, &SequenceWorker::sendResult, &worker,
+    QObject::connect(worker.get(), &SequenceWorker::sendResult, worker.get(),
                      [&](const QString &, const QString &, const QString &, const QString &, const QString &,
                          const QString &status) {
                          ++rows;
@@ -153,9 +189,9 @@ int workerRoad(const QList<FastaSample> &samples)
                      Qt::DirectConnection);
     QElapsedTimer total;
     total.start();
-    worker.start();
-    worker.wait();
-    report("whole genome, worker (classifySeq)", rows, QThread::idealThreadCount(), total.nsecsElapsed() / 1e9,
+    worker->start();
+    worker->wait();
+    report(road, rows, QThread::idealThreadCount(), total.nsecsElapsed() / 1e9,
            QStringLiteral("last status \"%1\"").arg(lastStatus));
     return rows == count ? 0 : 1;
 }
@@ -243,7 +279,7 @@ int main(int argc, char **argv)
         std::printf("%-34s %7s %7s %9s %12s %12s %9s\n", "road", "samples", "threads", "seconds",
                     "ms/sample/core", "samples/s", "peak MB");
         std::fflush(stdout);
-        for (const char *name : {"banded", "full", "worker", "variants", "index", "scan"}) {
+        for (const char *name : {"banded", "full", "worker", "dloop", "region", "variants", "index", "scan"}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             child.start(app.applicationFilePath(), {QStringLiteral("--road"), QLatin1String(name), folder});
@@ -256,7 +292,7 @@ int main(int argc, char **argv)
     }
 
     const QList<FastaSample> samples = readSamples(folder);
-    if (samples.isEmpty() && (road == QLatin1String("banded") || road == QLatin1String("full") || road == QLatin1String("worker"))) {
+    if (samples.isEmpty() && !road.startsWith(QLatin1String("variants")) && road != QLatin1String("index") && road != QLatin1String("scan")) {
         std::fprintf(stderr, "no FASTA samples in %s\n", qPrintable(folder));
         return 1;
     }
@@ -265,7 +301,11 @@ int main(int argc, char **argv)
     if (road == QLatin1String("full"))
         return fullMatrixRoad(samples);
     if (road == QLatin1String("worker"))
-        return workerRoad(samples);
+        return workerRoad(samples, WorkerKind::Whole);
+    if (road == QLatin1String("dloop"))
+        return workerRoad(samples, WorkerKind::ControlRegion);
+    if (road == QLatin1String("region"))
+        return workerRoad(samples, WorkerKind::Region);
     if (road == QLatin1String("variants"))
         return variantsRoad();
     if (road == QLatin1String("index"))
