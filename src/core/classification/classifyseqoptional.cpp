@@ -1,11 +1,7 @@
 #include "classification/classifyseqoptional.h"
 
-#include "classification/profiletable.h"
-#include "notation/indelnotationtable.h"
 #include "sequence/alignment.h"
 #include "sequence/regionwalk.h"
-
-#include <QElapsedTimer>
 
 SequencePipelineOptions regionPipelineOptions(int fromPosition, int toPosition)
 {
@@ -30,26 +26,12 @@ classifySeqOptional::~classifySeqOptional()
 
 void classifySeqOptional::run()
 {
-    // The time in the status counts from here, the reading of the table included.
-    QElapsedTimer clock;
-    clock.start();
-
-    const std::optional<ProfileTable> profiles =
-            readProfileTable(profilePath, PositionRegion{fromPosition, toPosition});
-    if (!profiles)
-        return;
-    const IndelNotationTable indelNotation = chooseIndelNotationTable(refSeq);
-    const ReferenceRow reference = ReferenceRow::forReference(refSeq);
     const SequencePipelineOptions options = regionPipelineOptions(fromPosition, toPosition);
-
-    classifyFastaFiles(
-            files, clock,
-            [&](const FastaSample &sample) {
-                return classifySequenceSample(reference, refSeq, *profiles, indelNotation, sample, options);
-            },
-            [this] { return isInterruptionRequested(); },
-            [this](const ClassificationResult &result) {
-                emit sendResult(result.sampleName, result.haplogroups, result.missing,
-                                result.privateVariants, result.variants, result.status);
-            });
+    classifyFiles<ReferenceRow>(refSeq, profilePath, files, PositionRegion{fromPosition, toPosition},
+                                [this, &options](const ReferenceRow &reference, const ProfileTable &profiles,
+                                                 const IndelNotationTable &indelNotation,
+                                                 const FastaSample &sample) {
+                                    return classifySequenceSample(reference, refSeq, profiles, indelNotation,
+                                                                  sample, options);
+                                });
 }
