@@ -33,6 +33,20 @@ inline QString writeTextFile(const QTemporaryDir &dir, const QString &name, cons
     return path;
 }
 
+// Writes FASTA records (name, sequence), 70 letters a line, into a new file `name` of `dir`;
+// returns its path.
+inline QString writeFastaFile(const QTemporaryDir &dir, const QString &name,
+                              const QList<std::pair<QString, QString>> &records)
+{
+    QStringList lines;
+    for (const auto &[recordName, sequence] : records) {
+        lines << QStringLiteral(">") + recordName;
+        for (int i = 0; i < sequence.size(); i += 70)
+            lines << sequence.mid(i, 70);
+    }
+    return writeTextFile(dir, name, lines);
+}
+
 // Every FASTA file of the real samples in tests/data/samples/, in path order.
 inline QStringList sampleFastaFiles()
 {

@@ -95,17 +95,6 @@ class TestClassifySeqDloop : public QObject
 
     QTemporaryDir dir;
 
-    QString writeFasta(const QString &fileName, const QList<std::pair<QString, QString>> &records)
-    {
-        QStringList lines;
-        for (const auto &[name, sequence] : records) {
-            lines << QStringLiteral(">") + name;
-            for (int i = 0; i < sequence.size(); i += 70)
-                lines << sequence.mid(i, 70);
-        }
-        return writeTextFile(dir, fileName, lines);
-    }
-
     static QString rcrsControlRegion() { return rcrs().mid(16023) + rcrs().left(576); }
 
     // Read as the same letters: lower case is raised and "-" removed before the split.
@@ -180,12 +169,13 @@ private slots:
         QString with16183C = rcrsControlRegion();
         with16183C[16183 - 16024] = u'C';
         const QStringList files{
-                writeFasta(QStringLiteral("a.fasta"), {{"first", with16183C}, {"second", rcrsControlRegion()}}),
+                writeFastaFile(dir, QStringLiteral("a.fasta"),
+                               {{"first", with16183C}, {"second", rcrsControlRegion()}}),
                 dir.filePath(QStringLiteral("no such folder/lost.fasta")),
-                writeFasta(QStringLiteral("hvs1.fasta"), {{"HVS-I", rcrs().mid(16023, 342)}}),
-                writeFasta(QStringLiteral("short.fasta"), {{"short", rcrs().right(300) + rcrs().left(300)}}),
-                writeFasta(QStringLiteral("empty.fasta"), {}),
-                writeFasta(QStringLiteral("last.fasta"), {{"last", lowerCaseWithGaps(with16183C)}})};
+                writeFastaFile(dir, QStringLiteral("hvs1.fasta"), {{"HVS-I", rcrs().mid(16023, 342)}}),
+                writeFastaFile(dir, QStringLiteral("short.fasta"), {{"short", rcrs().right(300) + rcrs().left(300)}}),
+                writeFastaFile(dir, QStringLiteral("empty.fasta"), {}),
+                writeFastaFile(dir, QStringLiteral("last.fasta"), {{"last", lowerCaseWithGaps(with16183C)}})};
         classifySeqDloop worker(rcrs(), dloopRcrsTable, files);
         const QList<QStringList> rows = runWorker(worker);
 
@@ -211,7 +201,7 @@ private slots:
 
     void profileTableCannotBeOpened()
     {
-        const QStringList files{writeFasta(QStringLiteral("any.fasta"), {{"any", rcrsControlRegion()}})};
+        const QStringList files{writeFastaFile(dir, QStringLiteral("any.fasta"), {{"any", rcrsControlRegion()}})};
         classifySeqDloop worker(rcrs(), QStringLiteral(":/phylotree/16/nothing.txt"), files);
         QSignalSpy finished(&worker, &QThread::finished);
         QVERIFY(runWorker(worker).isEmpty());
@@ -222,7 +212,7 @@ private slots:
     // sample under way.
     void interruptedBetweenSamples()
     {
-        const QString path = writeFasta(QStringLiteral("again.fasta"), {{"again", rcrsControlRegion()}});
+        const QString path = writeFastaFile(dir, QStringLiteral("again.fasta"), {{"again", rcrsControlRegion()}});
         classifySeqDloop worker(rcrs(), dloopRcrsTable, {path, path, path, path});
         connect(&worker, &SequenceWorker::sendResult, &worker, [&] { worker.requestInterruption(); },
                 Qt::DirectConnection);
