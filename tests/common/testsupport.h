@@ -2,6 +2,7 @@
 // Small helpers shared by the test programs.
 
 #include "sequence/referencesequence.h"
+#include "sequence/sequenceinput.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -45,6 +46,15 @@ inline QString writeFastaFile(const QTemporaryDir &dir, const QString &name,
             lines << sequence.mid(i, 70);
     }
     return writeTextFile(dir, name, lines);
+}
+
+// The one sample of a FASTA file; stops the test program when the file holds another count.
+inline FastaSample readOneSample(const QString &path)
+{
+    const FastaFile file = readFastaSamples(path);
+    if (!file.opened || file.samples.size() != 1)
+        qFatal("not a one-sample FASTA file: %s", qPrintable(path));
+    return file.samples.first();
 }
 
 // Every FASTA file of the real samples in tests/data/samples/, in path order.

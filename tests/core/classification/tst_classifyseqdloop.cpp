@@ -16,14 +16,6 @@ const QString samples = QStringLiteral(BRELVANT_TEST_DATA "/samples/");
 const QString dloopRcrsTable = QStringLiteral(":/phylotree/16/dlooprCRS.txt");
 const QString dloopRsrsTable = QStringLiteral(":/phylotree/16/dloop.txt");
 
-FastaSample readOneSample(const QString &path)
-{
-    const FastaFile file = readFastaSamples(path);
-    if (!file.opened || file.samples.size() != 1)
-        qFatal("not a one-sample FASTA file: %s", qPrintable(path));
-    return file.samples.first();
-}
-
 // The letters of `sequence` that an alignment of its `flank` first (or last) letters to the
 // same stretch of rCRS pairs with positions from-to, the letters inserted between two of
 // them included. `offset` is the position before the stretch.
