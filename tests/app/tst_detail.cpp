@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "scripteddialogs.h"
 #include "tablecontents.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -18,7 +19,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -59,26 +59,6 @@ void verifyEveryCellWritten(const QTableWidget *table)
         for (int column = 0; column < table->columnCount(); ++column)
             QVERIFY2(table->item(row, column), qPrintable(QStringLiteral("%1 %2").arg(row).arg(column)));
     }
-}
-
-// The cell texts of each Row of a spreadsheet file, the header row first.
-QList<QStringList> readSpreadsheet(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader xml(&file);
-    QList<QStringList> rows;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("Row"))
-            rows.append(QStringList());
-        else if (xml.name() == QLatin1String("Data") && !rows.isEmpty())
-            rows.last() << xml.readElementText();
-    }
-    return rows;
 }
 
 QStringList emptyTexts(int count)

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 // The real reference texts, from the compiled-in resources: "rCRS" or "RSRS".
 inline QString reference(const char *name)
@@ -55,6 +56,29 @@ inline FastaSample readOneSample(const QString &path)
     if (!file.opened || file.samples.size() != 1)
         qFatal("not a one-sample FASTA file: %s", qPrintable(path));
     return file.samples.first();
+}
+
+// The cell texts of each Row of a spreadsheet file, the header row first; a file that is not
+// well-formed reads as one row naming the XML error.
+inline QList<QStringList> readSpreadsheet(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QList<QStringList> rows;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("Row"))
+            rows.append(QStringList());
+        else if (xml.name() == QLatin1String("Data") && !rows.isEmpty())
+            rows.last() << xml.readElementText();
+    }
+    if (xml.hasError())
+        return {{QStringLiteral("XML error: ") + xml.errorString()}};
+    return rows;
 }
 
 // Every FASTA file of the real samples in tests/data/samples/, in path order.
