@@ -4,7 +4,7 @@
 
 #include "annotation/regionmap.h"
 #include "mainwindow.h"
-#include "scripteddialogs.h"
+#include "windowfixture.h"
 #include "tablecontents.h"
 #include "testsupport.h"
 
@@ -22,10 +22,8 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : WindowFixture
 {
-    MainWindow window;
-    ScriptedDialogs *dialogs = new ScriptedDialogs;
     QPlainTextEdit *input = window.findChild<QPlainTextEdit *>("tab_5_plainTextEdit_1");
     QComboBox *view = window.findChild<QComboBox *>("tab_5_comboBox");
     QTableWidget *genes = window.findChild<QTableWidget *>("tab_5_tableWidget_1");
@@ -33,8 +31,6 @@ struct Fixture
     QLabel *status = window.findChild<QLabel *>("status_label");
     QLineEdit *diseaseQuery = window.findChild<QLineEdit *>("tab_6_lineEdit_2");
     QTabWidget *tabs = window.findChild<QTabWidget *>("tabWidget");
-
-    Fixture() { window.setDialogService(std::unique_ptr<DialogService>(dialogs)); }
 
     void submit(const QString &text, int mode)
     {

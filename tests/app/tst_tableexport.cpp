@@ -3,7 +3,7 @@
 // be written.
 
 #include "mainwindow.h"
-#include "scripteddialogs.h"
+#include "windowfixture.h"
 #include "tablerows.h"
 #include "testsupport.h"
 
@@ -15,13 +15,8 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : WindowFixture
 {
-    MainWindow window;
-    ScriptedDialogs *dialogs = new ScriptedDialogs;
-
-    Fixture() { window.setDialogService(std::unique_ptr<DialogService>(dialogs)); }
-
     QTableWidget *table(const QString &name) { return window.findChild<QTableWidget *>(name); }
 
     void save(const QString &slot)

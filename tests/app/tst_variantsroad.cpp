@@ -7,7 +7,7 @@
 #include "classifyvar.h"
 #include "finderror.h"
 #include "mainwindow.h"
-#include "scripteddialogs.h"
+#include "windowfixture.h"
 #include "tableanalysis.h"
 
 #include <QtTest>
@@ -36,20 +36,8 @@ QList<QStringList> expectedRows(QString refSeq, const QString &profilePath, cons
     return tableRows(&table);
 }
 
-struct Fixture
+struct Fixture : WindowFixture
 {
-    MainWindow window;
-    ScriptedDialogs *dialogs = new ScriptedDialogs;
-
-    Fixture() { window.setDialogService(std::unique_ptr<DialogService>(dialogs)); }
-
-    template<typename T>
-    T *get(const QString &name)
-    {
-        T *widget = window.findChild<T *>(name);
-        Q_ASSERT(widget);
-        return widget;
-    }
     QString status() { return get<QLabel>("status_label")->text(); }
 
     void submitVariants(const QString &prefix, const QString &path)
