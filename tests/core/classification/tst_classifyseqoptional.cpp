@@ -18,8 +18,7 @@ ClassificationResult classifyOnRegion(const ProfileTable &profiles, const QStrin
                                       int toPosition)
 {
     RowBuilder builder(rcrs());
-    for (const QString &e : edits)
-        builder.edit(e);
+    builder.edit(edits);
     VariantSet scoringSet, reportedSet;
     const SequencePipelineOptions options = regionPipelineOptions(fromPosition, toPosition);
     deriveVariants(builder.rows(), rcrs(), options.walk, scoringSet, reportedSet);
