@@ -23,6 +23,12 @@ inline const QString &rcrs()
     return text;
 }
 
+// The path of a variant-list fixture in tests/data/variantlists/.
+inline QString variantListFixture(const char *name)
+{
+    return QStringLiteral(BRELVANT_TEST_DATA "/variantlists/") + QLatin1String(name);
+}
+
 // Writes `lines` (each ended by a line feed) into a new file `name` of `dir`; returns its path.
 inline QString writeTextFile(const QTemporaryDir &dir, const QString &name, const QStringList &lines)
 {
