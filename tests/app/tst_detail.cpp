@@ -42,8 +42,7 @@ struct Fixture : WindowFixture
 
 void verifySamplesStatus(const QLabel *status, int count)
 {
-    static const QRegularExpression form(QStringLiteral("^Samples: ([0-9]+);    Time cost: [0-9]+\\.[0-9]{3} s$"));
-    const QRegularExpressionMatch match = form.match(status->text());
+    const QRegularExpressionMatch match = samplesStatusForm().match(status->text());
     QVERIFY2(match.hasMatch(), qPrintable(status->text()));
     QCOMPARE(match.captured(1).toInt(), count);
 }

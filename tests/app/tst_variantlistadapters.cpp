@@ -27,9 +27,8 @@ std::unique_ptr<QTableWidget> resultTable()
 
 void verifySamplesStatus(const QLabel &status, int count)
 {
-    static const QRegularExpression form(QStringLiteral("^Samples: ([0-9]+);    Time cost: [0-9]+\\.[0-9]{3} s$"));
-    QVERIFY2(QStringLiteral("Samples: 2;    Time cost: 0.012 s").contains(form), "the form itself");
-    const QRegularExpressionMatch match = form.match(status.text());
+    QVERIFY2(QStringLiteral("Samples: 2;    Time cost: 0.012 s").contains(samplesStatusForm()), "the form itself");
+    const QRegularExpressionMatch match = samplesStatusForm().match(status.text());
     QVERIFY2(match.hasMatch(), qPrintable(status.text()));
     QCOMPARE(match.captured(1).toInt(), count);
 }

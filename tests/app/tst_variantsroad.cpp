@@ -49,8 +49,6 @@ struct Fixture : WindowFixture
     }
 };
 
-const QRegularExpression samplesStatus(QStringLiteral("^Samples: (\\d+);    Time cost: \\d+\\.\\d{3} s$"));
-
 } // namespace
 
 class TestVariantsRoad : public QObject
@@ -58,7 +56,7 @@ class TestVariantsRoad : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(QStringLiteral("Samples: 2;    Time cost: 0.012 s").contains(samplesStatus)); }
+    void initTestCase() { QVERIFY(QStringLiteral("Samples: 2;    Time cost: 0.012 s").contains(samplesStatusForm())); }
 
     void analysisTabs_data()
     {
@@ -94,7 +92,7 @@ private slots:
         QCOMPARE(rows.at(1).at(0), QStringLiteral("sample 2"));
         QCOMPARE(rows, expectedRows(f.window.referenceSequence(), profilePath, input, optional ? 16024 : 0,
                                     optional ? 16569 : 0));
-        const QRegularExpressionMatch match = samplesStatus.match(f.status());
+        const QRegularExpressionMatch match = samplesStatusForm().match(f.status());
         QVERIFY2(match.hasMatch(), qPrintable(f.status()));
         QCOMPARE(match.captured(1), QStringLiteral("2"));
         QVERIFY(f.dialogs->calls.last().kind != QLatin1String("warning"));
@@ -175,7 +173,7 @@ private slots:
         const QList<QStringList> rows = tableRows(f.get<QTableWidget>("tab_4_tableWidget"));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows, tableRows(&expected));
-        QVERIFY(samplesStatus.match(f.status()).hasMatch());
+        QVERIFY(samplesStatusForm().match(f.status()).hasMatch());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -21,6 +22,21 @@ inline const QString &rcrs()
 {
     static const QString text = reference("rCRS");
     return text;
+}
+
+// The status line after a table analysis: "Samples: <count>;    Time cost: <seconds> s", the
+// count captured.
+inline const QRegularExpression &samplesStatusForm()
+{
+    static const QRegularExpression form(QStringLiteral("^Samples: ([0-9]+);    Time cost: [0-9]+\\.[0-9]{3} s$"));
+    return form;
+}
+
+// The sample count of a "Samples" status text; -1 when the text has another form.
+inline int samplesStatusCount(const QString &status)
+{
+    const QRegularExpressionMatch match = samplesStatusForm().match(status);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 // The path of a variant-list fixture in tests/data/variantlists/.
