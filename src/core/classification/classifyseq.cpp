@@ -4,7 +4,7 @@
 #include "classification/sequenceclassification.h"
 
 classifySeq::classifySeq(const QString &refSeq, const QString &profilePath, const QStringList &files)
-    : profilePath(profilePath), files(files), refSeq(refSeq)
+    : SequenceWorker(refSeq, profilePath, files)
 {
 }
 
@@ -16,7 +16,7 @@ classifySeq::~classifySeq()
 
 void classifySeq::run()
 {
-    classifyFiles<ReferenceRow>(refSeq, profilePath, files, std::nullopt,
+    classifyFiles<ReferenceRow>(std::nullopt,
                                 [this](const ReferenceRow &reference, const ProfileTable &profiles,
                                        const IndelNotationTable &indelNotation, const FastaSample &sample) {
                                     return classifySequenceSample(reference, refSeq, profiles, indelNotation,

@@ -5,7 +5,7 @@
 
 classifySeqDloop::classifySeqDloop(const QString &refSeq, const QString &profilePath,
                                    const QStringList &files)
-    : profilePath(profilePath), files(files), refSeq(refSeq)
+    : SequenceWorker(refSeq, profilePath, files)
 {
 }
 
@@ -17,6 +17,5 @@ classifySeqDloop::~classifySeqDloop()
 
 void classifySeqDloop::run()
 {
-    classifyFiles<ControlRegionReference>(refSeq, profilePath, files, std::nullopt,
-                                          &classifyControlRegionSample);
+    classifyFiles<ControlRegionReference>(std::nullopt, &classifyControlRegionSample);
 }

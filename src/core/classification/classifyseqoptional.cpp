@@ -13,8 +13,7 @@ SequencePipelineOptions regionPipelineOptions(int fromPosition, int toPosition)
 
 classifySeqOptional::classifySeqOptional(const QString &refSeq, const QString &profilePath,
                                          const QStringList &files, int fromPosition, int toPosition)
-    : profilePath(profilePath), files(files), refSeq(refSeq), fromPosition(fromPosition),
-      toPosition(toPosition)
+    : SequenceWorker(refSeq, profilePath, files), fromPosition(fromPosition), toPosition(toPosition)
 {
 }
 
@@ -27,7 +26,7 @@ classifySeqOptional::~classifySeqOptional()
 void classifySeqOptional::run()
 {
     const SequencePipelineOptions options = regionPipelineOptions(fromPosition, toPosition);
-    classifyFiles<ReferenceRow>(refSeq, profilePath, files, PositionRegion{fromPosition, toPosition},
+    classifyFiles<ReferenceRow>(PositionRegion{fromPosition, toPosition},
                                 [this, &options](const ReferenceRow &reference, const ProfileTable &profiles,
                                                  const IndelNotationTable &indelNotation,
                                                  const FastaSample &sample) {

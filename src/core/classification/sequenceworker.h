@@ -23,6 +23,14 @@ signals:
                     QString variants, QString status);
 
 protected:
+    // A classifier of FASTA files keeps copies of its inputs, so that the window may change its
+    // reference or paths while a run is under way. Each classifier stops and waits for its run
+    // in its own destructor: a wait here would come after the classifier's own part is gone.
+    SequenceWorker(const QString &refSeq, const QString &profilePath, const QStringList &files)
+        : refSeq(refSeq), profilePath(profilePath), files(files)
+    {
+    }
+
     // The run that every classifier of FASTA files shares around its own per-sample step. The
     // time in the status counts from the start, the reading of the table included. The profile
     // table is read (cut to the region, when one is given); a table that cannot be read gives
@@ -31,8 +39,7 @@ protected:
     // refSeq, and sent in file order as soon as it is done; the run stops between samples when
     // requestInterruption() is asked.
     template <typename Reference, typename ClassifySample>
-    void classifyFiles(const QString &refSeq, const QString &profilePath, const QStringList &files,
-                       const std::optional<PositionRegion> &region, const ClassifySample &classifySample)
+    void classifyFiles(const std::optional<PositionRegion> &region, const ClassifySample &classifySample)
     {
         QElapsedTimer clock;
         clock.start();
@@ -52,4 +59,8 @@ protected:
                                     result.privateVariants, result.variants, result.status);
                 });
     }
+
+    QString refSeq;
+    QString profilePath;
+    QStringList files;
 };
