@@ -35,15 +35,19 @@ bool runTableAnalysis(QTableWidget *table, QLabel *status, const QString &inputP
         return false;
     }
 
-    for (const QStringList &row : result.rows) {
-        const int shownAt = appendTableRow(table, row);
-        table->viewport()->repaint();
-        // Fitting every row after every append made a run quadratic (half a minute for 1000
-        // samples); the new row is the only one whose contents changed, and a row that a
-        // sorted table moves keeps its height.
-        table->resizeRowToContents(shownAt);
-        if (scroll == RowScroll::FollowLastRow)
-            table->scrollToBottom();
+    {
+        // Appending to a table sorted by a header click sorted the whole table again for each
+        // row; the rows are written in their order and the table is sorted once at the end.
+        const SortingSuspended sorting(table);
+        TableDrawing drawing({table}, scroll);
+        for (qsizetype index = 0; index < result.rows.size(); ++index) {
+            const int shownAt = appendTableRow(table, result.rows.at(index));
+            // Fitting every row after every append made a run quadratic (half a minute for
+            // 1000 samples); the new row is the only one whose contents changed, and a row
+            // that the sort moves keeps its height.
+            table->resizeRowToContents(shownAt);
+            drawing.rowAppended(index, result.rows.size());
+        }
     }
     status->setText(statusText(samplesStatusForm, result.rows.size(), timer.elapsed()));
     return true;

@@ -84,6 +84,23 @@ void fitColumnsToRow(QTableWidget *table, int row)
     }
 }
 
+TableDrawing::TableDrawing(const QList<QTableWidget *> &tables, RowScroll scroll) : tables(tables), scroll(scroll)
+{
+}
+
+void TableDrawing::rowAppended(qsizetype index, qsizetype count)
+{
+    constexpr qint64 showIntervalMilliseconds = 100;
+    if (sinceShown.isValid() && sinceShown.elapsed() < showIntervalMilliseconds && index != count - 1)
+        return;
+    for (QTableWidget *table : tables) {
+        if (scroll == RowScroll::FollowLastRow)
+            table->scrollToBottom();
+        table->viewport()->repaint();
+    }
+    sinceShown.start();
+}
+
 SortingSuspended::SortingSuspended(QTableWidget *table) : table(table), sorting(table->isSortingEnabled())
 {
     table->setSortingEnabled(false);

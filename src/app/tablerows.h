@@ -1,4 +1,6 @@
 #pragma once
+#include <QElapsedTimer>
+#include <QList>
 #include <QStringList>
 #include <Qt>
 
@@ -44,6 +46,27 @@ private:
 // columns after each appended row would measure every earlier row again and make a long run
 // quadratic.
 void fitColumnsToRow(QTableWidget *table, int row);
+
+// Whether a table follows each new row to the bottom.
+enum class RowScroll { Stay, FollowLastRow };
+
+// A run that blocks the window draws its tables by hand while it appends rows. Drawing after
+// every row cost several times the analysis itself (the detailed parsing of 1000 samples took
+// 8 s, nearly all of it painting); drawing at most every 100 ms shows the same progress, and
+// the first and the last row are always drawn. Scrolling shows nothing until the next drawing,
+// so it goes with it.
+class TableDrawing
+{
+public:
+    TableDrawing(const QList<QTableWidget *> &tables, RowScroll scroll);
+    // After row `index` of `count` has been appended to every table.
+    void rowAppended(qsizetype index, qsizetype count);
+
+private:
+    QList<QTableWidget *> tables;
+    RowScroll scroll;
+    QElapsedTimer sinceShown;
+};
 
 constexpr int recordNumberRole = Qt::UserRole + 1;
 

@@ -7,7 +7,7 @@
 #include "fakeworkers.h"
 #include "notation/patterns.h"
 #include "mainwindow.h"
-#include "scripteddialogs.h"
+#include "windowfixture.h"
 #include "testsupport.h"
 
 #include <QtTest>
@@ -64,17 +64,11 @@ Tab findTab(const MainWindow &window, const QString &prefix)
             prefix};
 }
 
-struct Fixture
+struct Fixture : WindowFixture
 {
-    MainWindow window;
-    ScriptedDialogs *dialogs = new ScriptedDialogs;
     FakeWorkerFactory *factory = new FakeWorkerFactory;
 
-    Fixture()
-    {
-        window.setDialogService(std::unique_ptr<DialogService>(dialogs));
-        window.setWorkerFactory(std::unique_ptr<WorkerFactory>(factory));
-    }
+    Fixture() { window.setWorkerFactory(std::unique_ptr<WorkerFactory>(factory)); }
 
     QLineEdit *field(const char *name) { return window.findChild<QLineEdit *>(QString::fromLatin1(name)); }
     QString status() { return window.findChild<QLabel *>("status_label")->text(); }

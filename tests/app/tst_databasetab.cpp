@@ -2,7 +2,7 @@
 // query, and the road from a pathogenicity cell of the detailed parsing to the disease query.
 
 #include "mainwindow.h"
-#include "scripteddialogs.h"
+#include "windowfixture.h"
 #include "tablecontents.h"
 #include "tablerows.h"
 
@@ -16,26 +16,14 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : WindowFixture
 {
-    MainWindow window;
-    ScriptedDialogs *dialogs = new ScriptedDialogs;
     QLineEdit *haplogroups = get<QLineEdit>("tab_6_lineEdit_1");
     QComboBox *region = get<QComboBox>("tab_6_comboBox_1");
     QCheckBox *highlight = get<QCheckBox>("tab_6_checkBox");
     QTableWidget *profiles = get<QTableWidget>("tab_6_tableWidget_1");
     QLineEdit *variants = get<QLineEdit>("tab_6_lineEdit_2");
     QTableWidget *diseases = get<QTableWidget>("tab_6_tableWidget_2");
-
-    Fixture() { window.setDialogService(std::unique_ptr<DialogService>(dialogs)); }
-
-    template <typename T>
-    T *get(const char *name)
-    {
-        T *widget = window.findChild<T *>(QString::fromLatin1(name));
-        Q_ASSERT(widget);
-        return widget;
-    }
 };
 
 QStringList column(const QTableWidget *table, int c)

@@ -4,8 +4,9 @@
 
 #include "annotation/regionmap.h"
 #include "mainwindow.h"
-#include "scripteddialogs.h"
+#include "windowfixture.h"
 #include "tablecontents.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -18,14 +19,11 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 namespace {
 
-struct Fixture
+struct Fixture : WindowFixture
 {
-    MainWindow window;
-    ScriptedDialogs *dialogs = new ScriptedDialogs;
     QPlainTextEdit *input = window.findChild<QPlainTextEdit *>("tab_5_plainTextEdit_1");
     QComboBox *view = window.findChild<QComboBox *>("tab_5_comboBox");
     QTableWidget *genes = window.findChild<QTableWidget *>("tab_5_tableWidget_1");
@@ -33,8 +31,6 @@ struct Fixture
     QLabel *status = window.findChild<QLabel *>("status_label");
     QLineEdit *diseaseQuery = window.findChild<QLineEdit *>("tab_6_lineEdit_2");
     QTabWidget *tabs = window.findChild<QTabWidget *>("tabWidget");
-
-    Fixture() { window.setDialogService(std::unique_ptr<DialogService>(dialogs)); }
 
     void submit(const QString &text, int mode)
     {
@@ -46,8 +42,7 @@ struct Fixture
 
 void verifySamplesStatus(const QLabel *status, int count)
 {
-    static const QRegularExpression form(QStringLiteral("^Samples: ([0-9]+);    Time cost: [0-9]+\\.[0-9]{3} s$"));
-    const QRegularExpressionMatch match = form.match(status->text());
+    const QRegularExpressionMatch match = samplesStatusForm().match(status->text());
     QVERIFY2(match.hasMatch(), qPrintable(status->text()));
     QCOMPARE(match.captured(1).toInt(), count);
 }
@@ -59,26 +54,6 @@ void verifyEveryCellWritten(const QTableWidget *table)
         for (int column = 0; column < table->columnCount(); ++column)
             QVERIFY2(table->item(row, column), qPrintable(QStringLiteral("%1 %2").arg(row).arg(column)));
     }
-}
-
-// The cell texts of each Row of a spreadsheet file, the header row first.
-QList<QStringList> readSpreadsheet(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader xml(&file);
-    QList<QStringList> rows;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("Row"))
-            rows.append(QStringList());
-        else if (xml.name() == QLatin1String("Data") && !rows.isEmpty())
-            rows.last() << xml.readElementText();
-    }
-    return rows;
 }
 
 QStringList emptyTexts(int count)

@@ -3,7 +3,7 @@
 // detailed-parsing cell that looks its disease keys up on the "Database" tab.
 
 #include "mainwindow.h"
-#include "scripteddialogs.h"
+#include "windowfixture.h"
 #include "tablerows.h"
 
 #include <QtTest>
@@ -17,21 +17,7 @@
 
 namespace {
 
-struct Fixture
-{
-    MainWindow window;
-    ScriptedDialogs *dialogs = new ScriptedDialogs;
-
-    Fixture() { window.setDialogService(std::unique_ptr<DialogService>(dialogs)); }
-
-    template <typename T>
-    T *get(const char *name)
-    {
-        T *widget = window.findChild<T *>(QString::fromLatin1(name));
-        Q_ASSERT(widget);
-        return widget;
-    }
-};
+using Fixture = WindowFixture;
 
 } // namespace
 

@@ -2,7 +2,7 @@
 // test selector changes only the P-Value column, and bad input is named in a warning.
 
 #include "mainwindow.h"
-#include "scripteddialogs.h"
+#include "windowfixture.h"
 #include "tablecontents.h"
 #include "tablerows.h"
 
@@ -15,16 +15,12 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : WindowFixture
 {
-    MainWindow window;
-    ScriptedDialogs *dialogs = new ScriptedDialogs;
     QPlainTextEdit *counts = window.findChild<QPlainTextEdit *>("tab_7_plainTextEdit");
     QComboBox *test = window.findChild<QComboBox *>("tab_7_comboBox");
     QPushButton *submit = window.findChild<QPushButton *>("tab_7_pushButton_1");
     QTableWidget *table = window.findChild<QTableWidget *>("tab_7_tableWidget");
-
-    Fixture() { window.setDialogService(std::unique_ptr<DialogService>(dialogs)); }
 
     // The statistics run when the button goes down.
     void press()

@@ -3,25 +3,20 @@
 // be written.
 
 #include "mainwindow.h"
-#include "scripteddialogs.h"
+#include "windowfixture.h"
 #include "tablerows.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
 #include <QDir>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 namespace {
 
-struct Fixture
+struct Fixture : WindowFixture
 {
-    MainWindow window;
-    ScriptedDialogs *dialogs = new ScriptedDialogs;
-
-    Fixture() { window.setDialogService(std::unique_ptr<DialogService>(dialogs)); }
-
     QTableWidget *table(const QString &name) { return window.findChild<QTableWidget *>(name); }
 
     void save(const QString &slot)
@@ -29,29 +24,6 @@ struct Fixture
         QVERIFY2(QMetaObject::invokeMethod(&window, qPrintable(slot)), qPrintable(slot));
     }
 };
-
-// The cell texts of each Row of a spreadsheet file, the header row first; fails on a file
-// that is not well-formed.
-QList<QStringList> readSpreadsheet(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader xml(&file);
-    QList<QStringList> rows;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("Row"))
-            rows.append(QStringList());
-        else if (xml.name() == QLatin1String("Data") && !rows.isEmpty())
-            rows.last() << xml.readElementText();
-    }
-    if (xml.hasError())
-        return {{QStringLiteral("XML error: ") + xml.errorString()}};
-    return rows;
-}
 
 QStringList headerTexts(const QTableWidget *table, int first = 0)
 {

@@ -28,14 +28,6 @@ QString everyDifference(const QString &at825, const QString &without = QString()
     return tokens.join(u',');
 }
 
-const QRegularExpression samplesStatus(QStringLiteral("^Samples: ([0-9]+);    Time cost: [0-9]+\\.[0-9]{3} s$"));
-
-int statusCount(const QString &status)
-{
-    const QRegularExpressionMatch match = samplesStatus.match(status);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
 struct Fixture
 {
     MainWindow window;
@@ -95,7 +87,7 @@ private slots:
         QCOMPARE(tableRows(f.table()), run.rows);
         QCOMPARE(f.rsrsBox()->toPlainText(), run.targetText);
         QCOMPARE(f.rcrsBox()->toPlainText(), text);
-        QCOMPARE(statusCount(f.status()), 2);
+        QCOMPARE(samplesStatusCount(f.status()), 2);
         QVERIFY(!run.rows.at(0).at(1).isEmpty());
 
         f.rcrsBox()->setPlainText(QStringLiteral(">x\n16519C"));
@@ -103,7 +95,7 @@ private slots:
         QCOMPARE(f.table()->rowCount(), 1);
         QCOMPARE(f.table()->item(0, 0)->text(), QStringLiteral("x"));
         QVERIFY(!f.rsrsBox()->toPlainText().contains(QLatin1String("H1 sample")));
-        QCOMPARE(statusCount(f.status()), 1);
+        QCOMPARE(samplesStatusCount(f.status()), 1);
     }
 
     // With RSRS chosen the RSRS box is read and the rCRS box written; the exact text of two
@@ -123,7 +115,7 @@ private slots:
                                                  QStringLiteral(":/phylotree/16/whole.txt"));
         QCOMPARE(tableRows(f.table()), run.rows);
         QCOMPARE(f.table()->item(0, 3)->text(), QStringLiteral("3010"));
-        QCOMPARE(statusCount(f.status()), 2);
+        QCOMPARE(samplesStatusCount(f.status()), 2);
     }
 
     // An empty box still runs: the rows of the last run go, the other box is emptied.
@@ -135,7 +127,7 @@ private slots:
         f.submit();
         QCOMPARE(f.table()->rowCount(), 0);
         QCOMPARE(f.rsrsBox()->toPlainText(), QString());
-        QCOMPARE(statusCount(f.status()), 0);
+        QCOMPARE(samplesStatusCount(f.status()), 0);
     }
 
     // A profile table that cannot be read: the run stops with an empty table and status line,
@@ -163,7 +155,7 @@ private slots:
         // The same boxes with a table that opens.
         tranform(QStringLiteral(":/phylotree/16/whole.txt"), &rcrsEdit, &rsrsEdit, direction, &table, &status);
         QCOMPARE(table.rowCount(), 1);
-        QCOMPARE(statusCount(status.text()), 1);
+        QCOMPARE(samplesStatusCount(status.text()), 1);
         QCOMPARE((direction == 0 ? rcrsEdit : rsrsEdit).toPlainText(),
                  direction == 0 ? QStringLiteral(">a\n73 263\n") : QStringLiteral(">b\n152\n"));
     }

@@ -13,11 +13,6 @@
 
 namespace {
 
-QString fixture(const char *name)
-{
-    return QStringLiteral(BRELVANT_TEST_DATA "/variantlists/") + QLatin1String(name);
-}
-
 // A result table set up as the window's form sets up the analysis tabs' tables: the columns
 // are added to an empty table, which moves the sort indicator past the last column, so rows
 // stay in append order until the user clicks a header.
@@ -32,9 +27,8 @@ std::unique_ptr<QTableWidget> resultTable()
 
 void verifySamplesStatus(const QLabel &status, int count)
 {
-    static const QRegularExpression form(QStringLiteral("^Samples: ([0-9]+);    Time cost: [0-9]+\\.[0-9]{3} s$"));
-    QVERIFY2(QStringLiteral("Samples: 2;    Time cost: 0.012 s").contains(form), "the form itself");
-    const QRegularExpressionMatch match = form.match(status.text());
+    QVERIFY2(QStringLiteral("Samples: 2;    Time cost: 0.012 s").contains(samplesStatusForm()), "the form itself");
+    const QRegularExpressionMatch match = samplesStatusForm().match(status.text());
     QVERIFY2(match.hasMatch(), qPrintable(status.text()));
     QCOMPARE(match.captured(1).toInt(), count);
 }
@@ -59,7 +53,7 @@ private slots:
         QLabel status(QStringLiteral("previous run"));
         appendTableRow(table.get(), {"old", "row"});
         QString unreadable = QStringLiteral("stale");
-        classifyVar(rcrs, fixture("threeentries.txt"), fixture("threesamples.txt"), table.get(), &status, &unreadable);
+        classifyVar(rcrs, variantListFixture("threeentries.txt"), variantListFixture("threesamples.txt"), table.get(), &status, &unreadable);
         const QList<QStringList> rows{
                 {"s1", "A", "", "", "73, 263"},
                 {"", "A, E", "A:73", "A:150; E:150, 263", "150, A263G"},
@@ -87,7 +81,7 @@ private slots:
         QTemporaryDir dir;
         const QString input = writeTextFile(dir, "v.txt", {">c", "150", ">a", "150 199 489 16129 16192 16223 16297 16519C",
                                                        ">d", "73 263", ">b", "16129 16192"});
-        classifyVar(rcrs, fixture("threeentries.txt"), input, table.get(), &status);
+        classifyVar(rcrs, variantListFixture("threeentries.txt"), input, table.get(), &status);
         const QList<QStringList> rows = tableRows(table.get());
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows.at(0).at(0), QStringLiteral("a"));
@@ -112,7 +106,7 @@ private slots:
         for (const char *name : {"tab_3_tableWidget", "tab_2_tableWidget", "tab_1_tableWidget", "tab_10_tableWidget"}) {
             auto *table = window.findChild<QTableWidget *>(QLatin1String(name));
             QVERIFY(table);
-            classifyVar(rcrs, fixture("threeentries.txt"), fixture("threesamples.txt"), table, label);
+            classifyVar(rcrs, variantListFixture("threeentries.txt"), variantListFixture("threesamples.txt"), table, label);
             QStringList names;
             for (int row = 0; row < table->rowCount(); ++row)
                 names << table->item(row, 0)->text();
@@ -122,7 +116,7 @@ private slots:
         auto *errors = window.findChild<QTableWidget *>(QStringLiteral("tab_4_tableWidget"));
         QVERIFY(errors);
         QTemporaryDir dir;
-        findError(rcrs, fixture("threeentries.txt"),
+        findError(rcrs, variantListFixture("threeentries.txt"),
                   writeTextFile(dir, "claims.txt", {">z", "73", "#A", ">a", "263", "#A"}), errors, label);
         QCOMPARE(errors->item(0, 0)->text(), QStringLiteral("z"));
         QCOMPARE(errors->item(1, 0)->text(), QStringLiteral("a"));
@@ -135,7 +129,7 @@ private slots:
         QLabel status;
         QTemporaryDir dir;
         const QString input = writeTextFile(dir, "v.txt", {">s", "263 16298 16300"});
-        classifyVar(rcrs, fixture("region.txt"), input, table.get(), &status, 16298, 16300);
+        classifyVar(rcrs, variantListFixture("region.txt"), input, table.get(), &status, 16298, 16300);
         QCOMPARE(tableRows(table.get()), (QList<QStringList>{{"s", "A", "", "A:263", "263, 16298, 16300"}}));
         verifySamplesStatus(status, 1);
     }
@@ -152,7 +146,7 @@ private slots:
         QStringList lines{">s1", "73 263", "#B E Z", ">s2", "73", "#A"};
         for (int i = 3; i <= 40; ++i)
             lines << QStringLiteral(">s%1").arg(i) << QStringLiteral("750") << QStringLiteral("#B");
-        findError(rcrs, fixture("threeentries.txt"), writeTextFile(dir, "claims.txt", lines), table.get(), &status);
+        findError(rcrs, variantListFixture("threeentries.txt"), writeTextFile(dir, "claims.txt", lines), table.get(), &status);
         QCOMPARE(table->rowCount(), 40);
         const QList<QStringList> rows = tableRows(table.get());
         QCOMPARE(rows.at(0), (QStringList{"s1", "B:750; E:No", "A", "", "73, 263"}));
@@ -181,7 +175,7 @@ private slots:
         QLabel status(QStringLiteral("Samples: 1;    Time cost: 0.001 s"));
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("gone/variants.txt"));
-        const QString profiles = fixture("threeentries.txt");
+        const QString profiles = variantListFixture("threeentries.txt");
         QString unreadable;
         if (analysis == 0)
             classifyVar(rcrs, profiles, missing, table.get(), &status, &unreadable);
@@ -203,7 +197,7 @@ private slots:
         QLabel status;
         QTemporaryDir dir;
         QString unreadable;
-        classifyVar(rcrs, fixture("threeentries.txt"), writeTextFile(dir, "empty.txt", {}), table.get(), &status,
+        classifyVar(rcrs, variantListFixture("threeentries.txt"), writeTextFile(dir, "empty.txt", {}), table.get(), &status,
                     &unreadable);
         QCOMPARE(table->rowCount(), 0);
         verifySamplesStatus(status, 0);
@@ -218,7 +212,7 @@ private slots:
         appendTableRow(table.get(), {"old", "row"});
         QLabel status(QStringLiteral("previous run"));
         QString unreadable;
-        findError(rcrs, QStringLiteral(":/phylotree/16/none.txt"), fixture("threesamples.txt"), table.get(), &status,
+        findError(rcrs, QStringLiteral(":/phylotree/16/none.txt"), variantListFixture("threesamples.txt"), table.get(), &status,
                   &unreadable);
         QCOMPARE(table->rowCount(), 0);
         QVERIFY(status.text().isEmpty());

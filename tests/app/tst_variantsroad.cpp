@@ -7,7 +7,7 @@
 #include "classifyvar.h"
 #include "finderror.h"
 #include "mainwindow.h"
-#include "scripteddialogs.h"
+#include "windowfixture.h"
 #include "tableanalysis.h"
 
 #include <QtTest>
@@ -36,20 +36,8 @@ QList<QStringList> expectedRows(QString refSeq, const QString &profilePath, cons
     return tableRows(&table);
 }
 
-struct Fixture
+struct Fixture : WindowFixture
 {
-    MainWindow window;
-    ScriptedDialogs *dialogs = new ScriptedDialogs;
-
-    Fixture() { window.setDialogService(std::unique_ptr<DialogService>(dialogs)); }
-
-    template<typename T>
-    T *get(const QString &name)
-    {
-        T *widget = window.findChild<T *>(name);
-        Q_ASSERT(widget);
-        return widget;
-    }
     QString status() { return get<QLabel>("status_label")->text(); }
 
     void submitVariants(const QString &prefix, const QString &path)
@@ -61,8 +49,6 @@ struct Fixture
     }
 };
 
-const QRegularExpression samplesStatus(QStringLiteral("^Samples: (\\d+);    Time cost: \\d+\\.\\d{3} s$"));
-
 } // namespace
 
 class TestVariantsRoad : public QObject
@@ -70,7 +56,7 @@ class TestVariantsRoad : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(QStringLiteral("Samples: 2;    Time cost: 0.012 s").contains(samplesStatus)); }
+    void initTestCase() { QVERIFY(QStringLiteral("Samples: 2;    Time cost: 0.012 s").contains(samplesStatusForm())); }
 
     void analysisTabs_data()
     {
@@ -106,7 +92,7 @@ private slots:
         QCOMPARE(rows.at(1).at(0), QStringLiteral("sample 2"));
         QCOMPARE(rows, expectedRows(f.window.referenceSequence(), profilePath, input, optional ? 16024 : 0,
                                     optional ? 16569 : 0));
-        const QRegularExpressionMatch match = samplesStatus.match(f.status());
+        const QRegularExpressionMatch match = samplesStatusForm().match(f.status());
         QVERIFY2(match.hasMatch(), qPrintable(f.status()));
         QCOMPARE(match.captured(1), QStringLiteral("2"));
         QVERIFY(f.dialogs->calls.last().kind != QLatin1String("warning"));
@@ -187,7 +173,7 @@ private slots:
         const QList<QStringList> rows = tableRows(f.get<QTableWidget>("tab_4_tableWidget"));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows, tableRows(&expected));
-        QVERIFY(samplesStatus.match(f.status()).hasMatch());
+        QVERIFY(samplesStatusForm().match(f.status()).hasMatch());
     }
 };
 

@@ -44,6 +44,14 @@ public:
         return *this;
     }
 
+    // Every edit of `edits`, in order.
+    RowBuilder &edit(const QStringList &edits)
+    {
+        for (const QString &e : edits)
+            edit(e);
+        return *this;
+    }
+
     AlignedRows rows() const
     {
         AlignedRows rows;

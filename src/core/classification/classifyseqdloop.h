@@ -21,9 +21,4 @@ public:
 
 protected:
     void run() override;
-
-private:
-    QString profilePath;
-    QStringList files;
-    QString refSeq;
 };

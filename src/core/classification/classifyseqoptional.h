@@ -25,9 +25,6 @@ protected:
     void run() override;
 
 private:
-    QString profilePath;
-    QStringList files;
-    QString refSeq;
     int fromPosition;
     int toPosition;
 };

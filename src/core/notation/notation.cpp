@@ -70,10 +70,7 @@ SubstitutionTexts substitutionStep(const QString &position, QChar reference, QCh
     if (const auto scored = substitutionNotation(position, reference, sample)) {
         if (isBase(sample))
             return {*scored, *scored};
-        const QString asRead = position + sample;
-        if (!rules.scoreKAgainstT && reference == u'T' && sample == u'K')
-            return {QString(), asRead};
-        return {*scored, asRead};
+        return {*scored, position + sample};
     }
     if (reference == u'N')
         return {};

@@ -25,12 +25,11 @@ struct SubstitutionTexts
     QString reported;
 };
 
-// Two calls that a classifier may keep out of the scoring set (they then reach the reported
-// set only): a sample N, and a K against a reference T.
+// A call that a classifier may keep out of the scoring set (it then reaches the reported set
+// only): a sample N.
 struct SubstitutionRules
 {
     bool scoreSampleN = true;
-    bool scoreKAgainstT = true;
 };
 
 // The substitution step of the column walk: the scoring set gets the resolved change, the

@@ -23,7 +23,6 @@ SubstitutionRules regionSubstitutionRules()
 {
     SubstitutionRules rules;
     rules.scoreSampleN = false;
-    rules.scoreKAgainstT = true;
     return rules;
 }
 

@@ -1,4 +1,5 @@
 #include "sequencetools/sequencebuilder.h"
+#include "notation/notation.h"
 #include "notation/patterns.h"
 #include "notation/variantlist.h"
 #include "sequence/referencesequence.h"
@@ -78,13 +79,8 @@ void applySubstitution(const QString &token, QString &workSeq)
             letter = parts.letter.at(0);
         return;
     }
-    switch (letter.unicode()) {
-    case 'A': letter = u'G'; break;
-    case 'G': letter = u'A'; break;
-    case 'C': letter = u'T'; break;
-    case 'T': letter = u'C'; break;
-    default: break; // N, other codes and deleted positions stay as they are
-    }
+    // N, other codes and deleted positions are their own partners and stay as they are.
+    letter = transitionPartner(letter);
 }
 
 } // namespace

@@ -40,21 +40,6 @@ class TestClassifySeq : public QObject
 
     QTemporaryDir dir;
 
-    QString writeFasta(const QString &fileName, const QList<std::pair<QString, QString>> &records)
-    {
-        const QString path = dir.filePath(fileName);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-            qFatal("cannot write %s", qPrintable(path));
-        QTextStream out(&file);
-        for (const auto &[name, sequence] : records) {
-            out << '>' << name << '\n';
-            for (int i = 0; i < sequence.size(); i += 70)
-                out << sequence.mid(i, 70) << '\n';
-        }
-        return path;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -64,9 +49,9 @@ private slots:
 
     void threeFilesGiveThreeRowsInOrder()
     {
-        const QStringList files{writeFasta(QStringLiteral("a.fasta"), {{"first", with73G()}}),
-                                writeFasta(QStringLiteral("b.fasta"), {{"second", withTractInsertion()}}),
-                                writeFasta(QStringLiteral("c.fasta"), {{"third", controlRegionStart()}})};
+        const QStringList files{writeFastaFile(dir, QStringLiteral("a.fasta"), {{"first", with73G()}}),
+                                writeFastaFile(dir, QStringLiteral("b.fasta"), {{"second", withTractInsertion()}}),
+                                writeFastaFile(dir, QStringLiteral("c.fasta"), {{"third", controlRegionStart()}})};
         classifySeq worker(rcrs(), wholeRcrsTable, files);
         const QList<QStringList> rows = runWorker(worker);
 
@@ -89,9 +74,9 @@ private slots:
 
     void unreadableFileInTheMiddle()
     {
-        const QStringList files{writeFasta(QStringLiteral("before.fasta"), {{"before", with73G()}}),
+        const QStringList files{writeFastaFile(dir, QStringLiteral("before.fasta"), {{"before", with73G()}}),
                                 dir.filePath(QStringLiteral("no such folder/lost.fasta")),
-                                writeFasta(QStringLiteral("after.fasta"), {{"after", with73G()}})};
+                                writeFastaFile(dir, QStringLiteral("after.fasta"), {{"after", with73G()}})};
         classifySeq worker(rcrs(), wholeRcrsTable, files);
         const QList<QStringList> rows = runWorker(worker);
 
@@ -108,8 +93,9 @@ private slots:
     void severalRecordsInOneFile()
     {
         const QStringList files{
-                writeFasta(QStringLiteral("two.fasta"), {{" sample 1 ", with73G()}, {"sample 2", controlRegionStart()}}),
-                writeFasta(QStringLiteral("one.fasta"), {{"sample 3", withTractInsertion()}})};
+                writeFastaFile(dir, QStringLiteral("two.fasta"),
+                               {{" sample 1 ", with73G()}, {"sample 2", controlRegionStart()}}),
+                writeFastaFile(dir, QStringLiteral("one.fasta"), {{"sample 3", withTractInsertion()}})};
         classifySeq worker(rcrs(), wholeRcrsTable, files);
         const QList<QStringList> rows = runWorker(worker);
 
@@ -127,12 +113,12 @@ private slots:
     // confident haplogroup.
     void emptyRecordsGiveNoSequenceRows()
     {
-        const QString emptyFile = writeFasta(QStringLiteral("empty.fasta"), {});
+        const QString emptyFile = writeFastaFile(dir, QStringLiteral("empty.fasta"), {});
         QCOMPARE(QFileInfo(emptyFile).size(), 0);
-        const QStringList files{writeFasta(QStringLiteral("first.fasta"), {{"first", with73G()}}),
+        const QStringList files{writeFastaFile(dir, QStringLiteral("first.fasta"), {{"first", with73G()}}),
                                 emptyFile,
-                                writeFasta(QStringLiteral("header only.fasta"), {{"header only", ""}}),
-                                writeFasta(QStringLiteral("records.fasta"),
+                                writeFastaFile(dir, QStringLiteral("header only.fasta"), {{"header only", ""}}),
+                                writeFastaFile(dir, QStringLiteral("records.fasta"),
                                            {{"second", controlRegionStart()}, {"blank", ""}, {"third", with73G()}})};
         classifySeq worker(rcrs(), wholeRcrsTable, files);
         const QList<QStringList> rows = runWorker(worker);
@@ -175,7 +161,7 @@ private slots:
     {
         QFETCH(QString, sequence);
         QFETCH(bool, classified);
-        const QString path = writeFasta(QStringLiteral("one.fasta"), {{"s", sequence}});
+        const QString path = writeFastaFile(dir, QStringLiteral("one.fasta"), {{"s", sequence}});
         classifySeq worker(rcrs(), QStringLiteral(":/phylotree/16/wholerCRS.txt"), {path});
         const QList<QStringList> rows = runWorker(worker);
         QCOMPARE(rows.size(), 1);
@@ -185,7 +171,7 @@ private slots:
 
     void profileTableCannotBeOpened()
     {
-        const QStringList files{writeFasta(QStringLiteral("any.fasta"), {{"any", with73G()}})};
+        const QStringList files{writeFastaFile(dir, QStringLiteral("any.fasta"), {{"any", with73G()}})};
         classifySeq worker(rcrs(), QStringLiteral(":/phylotree/16/nothing.txt"), files);
         QSignalSpy finished(&worker, &QThread::finished);
         QVERIFY(runWorker(worker).isEmpty());
@@ -196,7 +182,7 @@ private slots:
     // sample under way.
     void interruptedBetweenSamples()
     {
-        const QString path = writeFasta(QStringLiteral("again.fasta"), {{"again", with73G()}});
+        const QString path = writeFastaFile(dir, QStringLiteral("again.fasta"), {{"again", with73G()}});
         classifySeq worker(rcrs(), wholeRcrsTable, {path, path, path, path});
         connect(&worker, &SequenceWorker::sendResult, &worker, [&] { worker.requestInterruption(); },
                 Qt::DirectConnection);
@@ -218,7 +204,7 @@ private slots:
         for (int i = 0; i < 2 * samples.size(); ++i) {
             const FastaSample &sample = samples.at(i % samples.size());
             const QString name = QStringLiteral("%1 %2").arg(i).arg(sample.name);
-            files.append(writeFasta(QStringLiteral("parallel %1.fasta").arg(i), {{name, sample.sequence}}));
+            files.append(writeFastaFile(dir, QStringLiteral("parallel %1.fasta").arg(i), {{name, sample.sequence}}));
         }
         files.insert(7, dir.filePath(QStringLiteral("no such folder/lost.fasta")));
 
@@ -261,7 +247,7 @@ private slots:
     // Closing the window may destroy a worker in the middle of its run.
     void destroyedWhileRunning()
     {
-        const QString path = writeFasta(QStringLiteral("long run.fasta"), {{"sample", with73G()}});
+        const QString path = writeFastaFile(dir, QStringLiteral("long run.fasta"), {{"sample", with73G()}});
         auto *worker = new classifySeq(rcrs(), wholeRcrsTable, QStringList(50, path));
         int results = 0;
         connect(worker, &SequenceWorker::sendResult, this, [&] { ++results; });

@@ -16,14 +16,6 @@ const QString samples = QStringLiteral(BRELVANT_TEST_DATA "/samples/");
 const QString dloopRcrsTable = QStringLiteral(":/phylotree/16/dlooprCRS.txt");
 const QString dloopRsrsTable = QStringLiteral(":/phylotree/16/dloop.txt");
 
-FastaSample readOneSample(const QString &path)
-{
-    const FastaFile file = readFastaSamples(path);
-    if (!file.opened || file.samples.size() != 1)
-        qFatal("not a one-sample FASTA file: %s", qPrintable(path));
-    return file.samples.first();
-}
-
 // The letters of `sequence` that an alignment of its `flank` first (or last) letters to the
 // same stretch of rCRS pairs with positions from-to, the letters inserted between two of
 // them included. `offset` is the position before the stretch.
@@ -94,17 +86,6 @@ class TestClassifySeqDloop : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
-
-    QString writeFasta(const QString &fileName, const QList<std::pair<QString, QString>> &records)
-    {
-        QStringList lines;
-        for (const auto &[name, sequence] : records) {
-            lines << QStringLiteral(">") + name;
-            for (int i = 0; i < sequence.size(); i += 70)
-                lines << sequence.mid(i, 70);
-        }
-        return writeTextFile(dir, fileName, lines);
-    }
 
     static QString rcrsControlRegion() { return rcrs().mid(16023) + rcrs().left(576); }
 
@@ -180,12 +161,13 @@ private slots:
         QString with16183C = rcrsControlRegion();
         with16183C[16183 - 16024] = u'C';
         const QStringList files{
-                writeFasta(QStringLiteral("a.fasta"), {{"first", with16183C}, {"second", rcrsControlRegion()}}),
+                writeFastaFile(dir, QStringLiteral("a.fasta"),
+                               {{"first", with16183C}, {"second", rcrsControlRegion()}}),
                 dir.filePath(QStringLiteral("no such folder/lost.fasta")),
-                writeFasta(QStringLiteral("hvs1.fasta"), {{"HVS-I", rcrs().mid(16023, 342)}}),
-                writeFasta(QStringLiteral("short.fasta"), {{"short", rcrs().right(300) + rcrs().left(300)}}),
-                writeFasta(QStringLiteral("empty.fasta"), {}),
-                writeFasta(QStringLiteral("last.fasta"), {{"last", lowerCaseWithGaps(with16183C)}})};
+                writeFastaFile(dir, QStringLiteral("hvs1.fasta"), {{"HVS-I", rcrs().mid(16023, 342)}}),
+                writeFastaFile(dir, QStringLiteral("short.fasta"), {{"short", rcrs().right(300) + rcrs().left(300)}}),
+                writeFastaFile(dir, QStringLiteral("empty.fasta"), {}),
+                writeFastaFile(dir, QStringLiteral("last.fasta"), {{"last", lowerCaseWithGaps(with16183C)}})};
         classifySeqDloop worker(rcrs(), dloopRcrsTable, files);
         const QList<QStringList> rows = runWorker(worker);
 
@@ -211,7 +193,7 @@ private slots:
 
     void profileTableCannotBeOpened()
     {
-        const QStringList files{writeFasta(QStringLiteral("any.fasta"), {{"any", rcrsControlRegion()}})};
+        const QStringList files{writeFastaFile(dir, QStringLiteral("any.fasta"), {{"any", rcrsControlRegion()}})};
         classifySeqDloop worker(rcrs(), QStringLiteral(":/phylotree/16/nothing.txt"), files);
         QSignalSpy finished(&worker, &QThread::finished);
         QVERIFY(runWorker(worker).isEmpty());
@@ -222,7 +204,7 @@ private slots:
     // sample under way.
     void interruptedBetweenSamples()
     {
-        const QString path = writeFasta(QStringLiteral("again.fasta"), {{"again", rcrsControlRegion()}});
+        const QString path = writeFastaFile(dir, QStringLiteral("again.fasta"), {{"again", rcrsControlRegion()}});
         classifySeqDloop worker(rcrs(), dloopRcrsTable, {path, path, path, path});
         connect(&worker, &SequenceWorker::sendResult, &worker, [&] { worker.requestInterruption(); },
                 Qt::DirectConnection);

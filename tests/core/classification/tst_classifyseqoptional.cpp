@@ -1,6 +1,7 @@
 // The optional-region classifier: the matching on a region, and the worker's run over files.
 
 #include "rowbuilder.h"
+#include "sequenceworkerrun.h"
 #include "testsupport.h"
 #include <QtTest>
 
@@ -17,8 +18,7 @@ ClassificationResult classifyOnRegion(const ProfileTable &profiles, const QStrin
                                       int toPosition)
 {
     RowBuilder builder(rcrs());
-    for (const QString &e : edits)
-        builder.edit(e);
+    builder.edit(edits);
     VariantSet scoringSet, reportedSet;
     const SequencePipelineOptions options = regionPipelineOptions(fromPosition, toPosition);
     deriveVariants(builder.rows(), rcrs(), options.walk, scoringSet, reportedSet);
@@ -34,33 +34,6 @@ ProfileTable regionTable(const QList<std::pair<QString, QStringList>> &profiles,
         filtered.append(regionFilter(profile, fromPosition, toPosition));
     }
     return ProfileTable(names, filtered);
-}
-
-// The rows the window would get, through the base class, queued to this thread.
-QList<QStringList> runWorker(SequenceWorker &worker)
-{
-    QList<QStringList> rows;
-    QObject receiver;
-    QObject::connect(&worker, &SequenceWorker::sendResult, &receiver,
-                     [&](const QString &name, const QString &haplogroups, const QString &missing,
-                         const QString &privateVariants, const QString &variants, const QString &status) {
-                         rows.append({name, haplogroups, missing, privateVariants, variants, status});
-                     });
-    QEventLoop loop;
-    QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
-    worker.start();
-    loop.exec();
-    if (!worker.wait(QDeadlineTimer(120000)))
-        qFatal("the worker did not finish");
-    QCoreApplication::sendPostedEvents();
-    return rows;
-}
-
-int statusCount(const QString &status)
-{
-    static const QRegularExpression form(QStringLiteral("^Finished: (\\d+);    Time cost: \\d+\\.\\d{3} s$"));
-    const QRegularExpressionMatch m = form.match(status);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 // Positions 1-700 of rCRS with a few changes: quick to align to the whole reference.

@@ -5,15 +5,6 @@
 
 Q_DECLARE_METATYPE(QList<QStringList>)
 
-namespace {
-
-QString fixture(const char *name)
-{
-    return QStringLiteral(BRELVANT_TEST_DATA "/variantlists/") + QLatin1String(name);
-}
-
-} // namespace
-
 class TestErrorDetection : public QObject
 {
     Q_OBJECT
@@ -69,7 +60,7 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QList<QStringList>, rows);
         QTemporaryDir dir;
-        const AnalysisRows result = ::findErrorRows(rcrs(), fixture("threeentries.txt"), writeTextFile(dir, "claims.txt", lines));
+        const AnalysisRows result = ::findErrorRows(rcrs(), variantListFixture("threeentries.txt"), writeTextFile(dir, "claims.txt", lines));
         QCOMPARE(result.failure, AnalysisRows::Failure::None);
         QCOMPARE(result.rows, rows);
     }
@@ -91,7 +82,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("no/such.txt"));
-        const AnalysisRows noInput = ::findErrorRows(rcrs(), fixture("threeentries.txt"), missing);
+        const AnalysisRows noInput = ::findErrorRows(rcrs(), variantListFixture("threeentries.txt"), missing);
         QCOMPARE(noInput.failure, AnalysisRows::Failure::InputUnreadable);
         QVERIFY(noInput.rows.isEmpty());
         const AnalysisRows noTable = ::findErrorRows(rcrs(), missing, writeTextFile(dir, "claims.txt", {">s1", "73", "#A"}));

@@ -1,6 +1,7 @@
 // The optional-region classifier on real mitogenomes: on the whole genome it agrees with the
 // whole-genome classifier; on a few genes it stays on the lineage of the whole-genome result.
 
+#include "testsupport.h"
 #include <QtConcurrent>
 #include <QtTest>
 
@@ -10,14 +11,6 @@
 namespace {
 
 const QString samples = QStringLiteral(BRELVANT_TEST_DATA "/samples/phylotree-examples/");
-
-FastaSample readOneSample(const QString &path)
-{
-    const FastaFile file = readFastaSamples(path);
-    if (!file.opened || file.samples.size() != 1)
-        qFatal("not a one-sample FASTA file: %s", qPrintable(path));
-    return file.samples.first();
-}
 
 struct Reference
 {

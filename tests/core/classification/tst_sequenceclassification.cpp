@@ -1,3 +1,4 @@
+#include "testsupport.h"
 #include <QtConcurrent>
 #include <QtTest>
 
@@ -55,14 +56,6 @@ QStringList sortedVariants(const QString &variantsField)
     QStringList variants = variantsField.split(QStringLiteral(", "), Qt::SkipEmptyParts);
     variants.sort();
     return variants;
-}
-
-FastaSample readOneSample(const QString &path)
-{
-    const FastaFile file = readFastaSamples(path);
-    if (!file.opened || file.samples.size() != 1)
-        qFatal("not a one-sample FASTA file: %s", qPrintable(path));
-    return file.samples.first();
 }
 
 // Everything a run prepares for one reference and its build-16 whole-genome table.

@@ -5,11 +5,6 @@
 
 namespace {
 
-QString fixture(const char *name)
-{
-    return QStringLiteral(BRELVANT_TEST_DATA "/variantlists/") + QLatin1String(name);
-}
-
 // Haplogroup, Missing, Private and Variants of one sample named "s".
 QStringList classified(const ProfileTable &table, const QString &variantsLine)
 {
@@ -47,7 +42,7 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(QStringList, cells);
-        QCOMPARE(classified(readProfileTable(fixture("ties.txt")).value(), line), cells);
+        QCOMPARE(classified(readProfileTable(variantListFixture("ties.txt")).value(), line), cells);
     }
 
     void cytosinesAfter5899_data()
@@ -67,7 +62,7 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(QStringList, cells);
-        QCOMPARE(classified(readProfileTable(fixture("poly5899.txt")).value(), line), cells);
+        QCOMPARE(classified(readProfileTable(variantListFixture("poly5899.txt")).value(), line), cells);
     }
 
     // Profiles restricted to a region; the sample's variants are never restricted.
@@ -116,12 +111,12 @@ private slots:
         std::optional<PositionRegion> region;
         if (fromPosition || toPosition)
             region = PositionRegion{fromPosition, toPosition};
-        QCOMPARE(classified(readProfileTable(fixture("region.txt"), region).value(), line), cells);
+        QCOMPARE(classified(readProfileTable(variantListFixture("region.txt"), region).value(), line), cells);
     }
 
     void fileRowsInFileOrder()
     {
-        const AnalysisRows result = classifyVariantsFile(rcrs(), fixture("threeentries.txt"), fixture("threesamples.txt"));
+        const AnalysisRows result = classifyVariantsFile(rcrs(), variantListFixture("threeentries.txt"), variantListFixture("threesamples.txt"));
         QCOMPARE(result.failure, AnalysisRows::Failure::None);
         const QList<QStringList> rows{
                 {"s1", "A", "", "", "73, 263"},
@@ -135,10 +130,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("no/such.txt"));
-        const AnalysisRows noInput = classifyVariantsFile(rcrs(), fixture("threeentries.txt"), missing);
+        const AnalysisRows noInput = classifyVariantsFile(rcrs(), variantListFixture("threeentries.txt"), missing);
         QCOMPARE(noInput.failure, AnalysisRows::Failure::InputUnreadable);
         QVERIFY(noInput.rows.isEmpty());
-        const AnalysisRows noTable = classifyVariantsFile(rcrs(), missing, fixture("threesamples.txt"),
+        const AnalysisRows noTable = classifyVariantsFile(rcrs(), missing, variantListFixture("threesamples.txt"),
                                                           PositionRegion{1, 16569});
         QCOMPARE(noTable.failure, AnalysisRows::Failure::ProfileTableUnreadable);
         QVERIFY(noTable.rows.isEmpty());
@@ -148,7 +143,7 @@ private slots:
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.write(">only a name\n");
         empty.close();
-        const AnalysisRows none = classifyVariantsFile(rcrs(), fixture("threeentries.txt"), empty.fileName());
+        const AnalysisRows none = classifyVariantsFile(rcrs(), variantListFixture("threeentries.txt"), empty.fileName());
         QCOMPARE(none.failure, AnalysisRows::Failure::None);
         QVERIFY(none.rows.isEmpty());
     }

@@ -89,7 +89,7 @@ private slots:
             QCOMPARE(*result, expected);
     }
 
-    // A classifier may keep sample N calls and K against T out of the scoring set.
+    // A classifier may keep sample N calls out of the scoring set.
     void substitutionRules_data()
     {
         QTest::addColumn<QChar>("reference");
@@ -97,7 +97,6 @@ private slots:
         QTest::addColumn<QString>("scoring");
         QTest::addColumn<QString>("reported");
         QTest::newRow("N reported only") << QChar('C') << QChar('N') << "" << "123N";
-        QTest::newRow("K against T reported only") << QChar('T') << QChar('K') << "" << "123K";
         QTest::newRow("K against G still resolved") << QChar('G') << QChar('K') << "123T" << "123K";
         QTest::newRow("reference N still nothing") << QChar('N') << QChar('N') << "" << "";
         QTest::newRow("U still in both") << QChar('A') << QChar('U') << "123U" << "123U";
@@ -110,7 +109,6 @@ private slots:
         QFETCH(QString, reported);
         SubstitutionRules rules;
         rules.scoreSampleN = false;
-        rules.scoreKAgainstT = false;
         const SubstitutionTexts texts = ::substitutionStep(QStringLiteral("123"), reference, sample, rules);
         QCOMPARE(texts.scoring, scoring);
         QCOMPARE(texts.reported, reported);

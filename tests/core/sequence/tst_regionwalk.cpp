@@ -18,8 +18,7 @@ struct Walked
 Walked walk(const QString &refSeq, const QStringList &edits, int fromPosition, int toPosition)
 {
     RowBuilder builder(refSeq);
-    for (const QString &e : edits)
-        builder.edit(e);
+    builder.edit(edits);
     VariantSet scoringSet, reportedSet;
     deriveVariants(builder.rows(), refSeq, regionWalkOptions(fromPosition, toPosition), scoringSet,
                    reportedSet);
@@ -222,8 +221,7 @@ private slots:
         while (refSeq.size() < 400)
             refSeq += QStringLiteral("ACGT");
         RowBuilder builder(refSeq);
-        for (const QString &e : edits)
-            builder.edit(e);
+        builder.edit(edits);
         QCOMPARE(::sampleCoversRegion(builder.rows(), 100, 200), covers);
     }
 

@@ -82,8 +82,7 @@ private slots:
         QFETCH(QStringList, scoring);
         QFETCH(QStringList, reported);
         RowBuilder builder(rcrs());
-        for (const QString &e : edits)
-            builder.edit(e);
+        builder.edit(edits);
         VariantSet scoringSet, reportedSet;
         deriveVariants(builder.rows(), rcrs(), scoringSet, reportedSet);
         QCOMPARE(scoringSet.values(), scoring);
@@ -250,8 +249,7 @@ private slots:
             options.reportOverhang = false;
         }
         RowBuilder builder(window);
-        for (const QString &e : edits)
-            builder.edit(e);
+        builder.edit(edits);
         VariantSet scoringSet, reportedSet;
         deriveVariants(builder.rows(), rcrs(), options, scoringSet, reportedSet);
         QCOMPARE(scoringSet.values(), scoring);
@@ -291,8 +289,7 @@ private slots:
         while (refSeq.size() < 400)
             refSeq += QStringLiteral("ACGT");
         RowBuilder builder(refSeq);
-        for (const QString &e : edits)
-            builder.edit(e);
+        builder.edit(edits);
         WalkOptions options;
         options.restrictToRegion = true;
         options.fromPosition = 100;

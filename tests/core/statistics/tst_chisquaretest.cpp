@@ -1,18 +1,9 @@
 // The chi-squared tests, Pearson's and with Yates' correction, on single 2x2 tables, compared
 // as the six-digit texts of the P-Value cell.
+#include "contingency.h"
 #include <QtTest>
 #include "statistics/associationstatistics.h"
 #include "statistics/chisquaretest.h"
-
-namespace {
-
-// The table of the first of two groups: (a, b) against (c, d).
-ContingencyTable twoGroups(int a, int b, int c, int d)
-{
-    return ContingencyTable::of(a, b, a + c, b + d);
-}
-
-} // namespace
 
 class TestChiSquareTest : public QObject
 {

@@ -1,19 +1,10 @@
 // Fisher's exact test on single 2x2 tables, compared as the six-digit texts of the P-Value
 // cell; the small tables can be checked by hand from their hypergeometric probabilities.
+#include "contingency.h"
 #include <QtTest>
 #include "statistics/associationstatistics.h"
 #include "statistics/fisherexacttest.h"
 #include <cmath>
-
-namespace {
-
-// The table of the first of two groups: (a, b) against (c, d).
-ContingencyTable twoGroups(int a, int b, int c, int d)
-{
-    return ContingencyTable::of(a, b, a + c, b + d);
-}
-
-} // namespace
 
 class TestFisherExactTest : public QObject
 {

@@ -22,11 +22,6 @@ QString units(const char16_t *text)
     return QString::fromUtf16(text);
 }
 
-QString fixture(const char *name)
-{
-    return QStringLiteral(BRELVANT_TEST_DATA "/variantlists/") + QLatin1String(name);
-}
-
 // The lines of `text` (ended by line feeds) in `encoding` with its byte-order mark, written
 // unit by unit so that a lone surrogate reaches the file as it stands.
 QByteArray encoded(const QString &text, const QString &encoding)
@@ -157,13 +152,13 @@ private slots:
         QFETCH(QString, encoding);
         QTemporaryDir dir;
         const FilePair files = writePair(dir, {">s1", units(u"73 \xDC00 263"), ">s2", "750"}, encoding);
-        const AnalysisRows read = classifyVariantsFile(rcrs(), fixture("threeentries.txt"), files.encodedPath);
-        const AnalysisRows utf8 = classifyVariantsFile(rcrs(), fixture("threeentries.txt"), files.utf8Path);
+        const AnalysisRows read = classifyVariantsFile(rcrs(), variantListFixture("threeentries.txt"), files.encodedPath);
+        const AnalysisRows utf8 = classifyVariantsFile(rcrs(), variantListFixture("threeentries.txt"), files.utf8Path);
         QCOMPARE(read.failure, AnalysisRows::Failure::None);
         QCOMPARE(read.rows, utf8.rows);
         QCOMPARE(read.rows.size(), 2);
         const AnalysisRows without = classifyVariantsFile(
-                rcrs(), fixture("threeentries.txt"), writeTextFile(dir, "without.txt", {">s1", "73 263", ">s2", "750"}));
+                rcrs(), variantListFixture("threeentries.txt"), writeTextFile(dir, "without.txt", {">s1", "73 263", ">s2", "750"}));
         QCOMPARE(read.rows.at(0).at(1), without.rows.at(0).at(1));
         QCOMPARE(read.rows.at(1), without.rows.at(1));
     }
@@ -174,8 +169,8 @@ private slots:
         QFETCH(QString, encoding);
         QTemporaryDir dir;
         const FilePair files = writePair(dir, {">s1", units(u"73 \xD800 263"), "#B E"}, encoding);
-        const AnalysisRows read = findErrorRows(rcrs(), fixture("threeentries.txt"), files.encodedPath);
-        const AnalysisRows utf8 = findErrorRows(rcrs(), fixture("threeentries.txt"), files.utf8Path);
+        const AnalysisRows read = findErrorRows(rcrs(), variantListFixture("threeentries.txt"), files.encodedPath);
+        const AnalysisRows utf8 = findErrorRows(rcrs(), variantListFixture("threeentries.txt"), files.utf8Path);
         QCOMPARE(read.failure, AnalysisRows::Failure::None);
         QCOMPARE(read.rows, utf8.rows);
         QCOMPARE(read.rows.size(), 1);
