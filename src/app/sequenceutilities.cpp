@@ -113,7 +113,7 @@ void submitSplitter(QWidget *window, DialogService &dialogs, const QLineEdit *in
         break;
     case SplitResult::Status::PrefixRefused:
         warn(window, dialogs,
-             tr("The prefix \"%1\" holds \"/\" or \"..\", so the files would not all be written into the "
+             tr("The prefix \"%1\" holds \"/\", \"..\" or a NUL character, so the files would not all be written into the "
                 "chosen folder. Nothing was written.")
                      .arg(prefix));
         break;

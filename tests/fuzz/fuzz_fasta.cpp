@@ -63,6 +63,13 @@ const Setup &setup()
 
 } // namespace
 
+// The tables are read before the first input, outside the time allowed per input.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    setup();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const Setup &s = setup();

@@ -2,6 +2,7 @@
 // cell; the small tables can be checked by hand from their hypergeometric probabilities.
 #include <QtTest>
 #include "statistics/associationstatistics.h"
+#include "statistics/chisquaretest.h"
 #include "statistics/fisherexacttest.h"
 #include <cmath>
 
@@ -61,6 +62,22 @@ private slots:
         for (int a : {3, 4})
             expected += std::exp(logChoose(4, a) + logChoose(n - 4, 5 - a) - logChoose(n, 5));
         QVERIFY2(std::abs(p - expected) <= 1e-9 * expected, qPrintable(QString::number(p, 'g', 12)));
+    }
+
+    // Totals near 2^31: hundreds of millions of candidate tables, of which only those near
+    // the mode weigh anything; the run must take a moment, not minutes. The observed table at
+    // independence counts every candidate (p = 1); one off it agrees with the chi-squared
+    // test, which such totals make exact to well within a thousandth.
+    void fisherTotalsNear32Bits()
+    {
+        const int half = 500000000;
+        QCOMPARE(statisticText(fisherExactPValue(twoGroups(half, half, half, half))), QStringLiteral("1"));
+        const int off = 20000;
+        const ContingencyTable table = twoGroups(half + off, half - off, half - off, half + off);
+        const double fisher = fisherExactPValue(table);
+        const double chiSquared = *chiSquarePValue(table, false);
+        QVERIFY2(chiSquared > 1e-6 && std::abs(fisher - chiSquared) <= 1e-3 * chiSquared,
+                 qPrintable(QString::number(fisher, 'g', 12) + u' ' + QString::number(chiSquared, 'g', 12)));
     }
 };
 
