@@ -69,13 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const SplitResult result = splitFastaFile(input.path, folder.path(), prefix);
     const QStringList written = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
-    if (prefix.contains(u'/') || prefix.contains(QLatin1String(".."))) {
+    // A NUL would cut the file name short: refused like a prefix that leaves the folder.
+    if (prefix.contains(u'/') || prefix.contains(QLatin1String("..")) || prefix.contains(QChar(0))) {
         FUZZ_REQUIRE(result.status == SplitResult::Status::PrefixRefused && written.isEmpty());
-        return 0;
-    }
-    // A name Unix cannot hold is the one reason a file in a writable folder cannot be written.
-    if (prefix.contains(QChar(0))) {
-        FUZZ_REQUIRE(result.status == SplitResult::Status::OutputFailed && written.isEmpty());
         return 0;
     }
     FUZZ_REQUIRE(result.status == SplitResult::Status::Written);

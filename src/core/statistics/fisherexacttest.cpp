@@ -15,6 +15,23 @@ std::int64_t deviation(double a, double b, double c, double d)
     return difference < 0 ? -difference : difference;
 }
 
+// The hypergeometric probability of the table with a' = a and the given margins. Boost checks
+// a' against R + C - N with R + C as a signed 32-bit number, which overflows (undefined
+// behaviour) when the two margins add up to more than 2^31 - 1. The table turned by half a
+// turn (d', c', b', a') has the same probability, and its margins N - R and N - C add up to
+// less than N; it is used whenever R + C exceeds N.
+double tableProbability(double rowTotal, double caseTotal, double n, double a)
+{
+    if (rowTotal + caseTotal <= n) {
+        const boost::math::hypergeometric_distribution<double> distribution{unsigned(rowTotal), unsigned(caseTotal),
+                                                                            unsigned(n)};
+        return boost::math::pdf(distribution, a);
+    }
+    const boost::math::hypergeometric_distribution<double> turned{unsigned(n - rowTotal), unsigned(n - caseTotal),
+                                                                  unsigned(n)};
+    return boost::math::pdf(turned, n - rowTotal - caseTotal + a);
+}
+
 // Tables less probable than this share of the observed one are left out of the sum.
 constexpr double negligibleShare = 1e-20;
 
@@ -23,9 +40,7 @@ constexpr double negligibleShare = 1e-20;
 double fisherExactPValue(const ContingencyTable &table)
 {
     const double rowTotal = table.a + table.b;
-    const boost::math::hypergeometric_distribution<double> distribution(
-            unsigned(rowTotal), unsigned(table.caseTotal), unsigned(table.n));
-    const double observedProbability = boost::math::pdf(distribution, table.a);
+    const double observedProbability = tableProbability(rowTotal, table.caseTotal, table.n, table.a);
     const double probabilityBound = observedProbability * (1 + relativeTieTolerance);
     const std::int64_t observedDeviation = deviation(table.a, table.b, table.c, table.d);
 
@@ -53,7 +68,7 @@ double fisherExactPValue(const ContingencyTable &table)
     const double threshold = observedProbability * negligibleShare;
     const double mode =
             std::clamp(std::floor((rowTotal + 1) * (table.caseTotal + 1) / (table.n + 2)), first, last);
-    const double modeProbability = boost::math::pdf(distribution, mode);
+    const double modeProbability = tableProbability(rowTotal, table.caseTotal, table.n, mode);
     count(mode, modeProbability);
     const double rest = table.n - rowTotal - table.caseTotal; // d' - a'
     double probability = modeProbability;

@@ -78,6 +78,12 @@ private slots:
         const double chiSquared = *chiSquarePValue(table, false);
         QVERIFY2(chiSquared > 1e-6 && std::abs(fisher - chiSquared) <= 1e-3 * chiSquared,
                  qPrintable(QString::number(fisher, 'g', 12) + u' ' + QString::number(chiSquared, 'g', 12)));
+        // Margins that add up past 2^31 - 1 (an overflow inside Boost, which the sanitizer
+        // build reports): the same p-value as the table turned by half a turn, and the one
+        // that exact fractions over its 19 candidates give.
+        const QString pastBound = statisticText(fisherExactPValue(twoGroups(2000000000, 3, 200000, 15)));
+        QCOMPARE(pastBound, statisticText(fisherExactPValue(twoGroups(15, 200000, 3, 2000000000))));
+        QCOMPARE(pastBound, QStringLiteral("8.15037e-58"));
     }
 };
 
