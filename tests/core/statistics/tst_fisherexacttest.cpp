@@ -78,12 +78,16 @@ private slots:
         const double chiSquared = *chiSquarePValue(table, false);
         QVERIFY2(chiSquared > 1e-6 && std::abs(fisher - chiSquared) <= 1e-3 * chiSquared,
                  qPrintable(QString::number(fisher, 'g', 12) + u' ' + QString::number(chiSquared, 'g', 12)));
-        // Margins that add up past 2^31 - 1 (an overflow inside Boost, which the sanitizer
-        // build reports): the same p-value as the table turned by half a turn, and the one
-        // that exact fractions over its 19 candidates give.
+        // Margins that add up past 2^31 - 1 (a signed overflow inside Boost's range check, when
+        // Boost gave the probabilities): the same p-value as the table turned by half a turn,
+        // and the one that exact fractions over its 19 candidates give.
         const QString pastBound = statisticText(fisherExactPValue(twoGroups(2000000000, 3, 200000, 15)));
         QCOMPARE(pastBound, statisticText(fisherExactPValue(twoGroups(15, 200000, 3, 2000000000))));
         QCOMPARE(pastBound, QStringLiteral("8.15037e-58"));
+        // Margins of a few tables beside two thousand million: Boost's probability took half a
+        // minute for these two; exact fractions give 5e-17 and 3e-26.
+        QCOMPARE(statisticText(fisherExactPValue(twoGroups(3, 2, 2000000000, 3))), QStringLiteral("5e-17"));
+        QCOMPARE(statisticText(fisherExactPValue(twoGroups(2, 3, 2000000000, 1))), QStringLiteral("3e-26"));
     }
 };
 
