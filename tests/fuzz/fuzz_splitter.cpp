@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_REQUIRE(folder.mkpath(QStringLiteral(".")));
 
     const SplitResult result = splitFastaFile(input.path, folder.path(), prefix);
-    const QStringList written = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList written =
+            folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
     // A NUL would cut the file name short: refused like a prefix that leaves the folder.
     if (prefix.contains(u'/') || prefix.contains(QLatin1String("..")) || prefix.contains(QChar(0))) {
         FUZZ_REQUIRE(result.status == SplitResult::Status::PrefixRefused && written.isEmpty());
