@@ -113,8 +113,8 @@ void submitSplitter(QWidget *window, DialogService &dialogs, const QLineEdit *in
         break;
     case SplitResult::Status::PrefixRefused:
         warn(window, dialogs,
-             tr("The prefix \"%1\" holds \"/\" or \"..\", so the files would not all be written into the "
-                "chosen folder. Nothing was written.")
+             tr("The prefix \"%1\" holds \"/\", \"..\" or a NUL character, so the files would not all be "
+                "written into the chosen folder. Nothing was written.")
                      .arg(prefix));
         break;
     case SplitResult::Status::OutputIsInput:

@@ -31,6 +31,13 @@ const QList<Table> &tables()
 }
 } // namespace
 
+// The tables are read before the first input, outside the time allowed per input.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    tables();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QList<Table> &all = tables();

@@ -1,4 +1,5 @@
 #include "sequencetools/fastarecords.h"
+#include "textinput/textreader.h"
 #include <QTextStream>
 
 void readFastaRecords(QTextStream &in, const FastaRecordHandler &handler, const RecordLoopOptions &options)
@@ -11,6 +12,9 @@ void readFastaRecords(QTextStream &in, const FastaRecordHandler &handler, const 
 
     QString line;
     while (in.readLineInto(&line)) {
+        // The text every other reader sees: a lone surrogate (UTF-16 and UTF-32 decoding pass
+        // one through) would make every pattern fail on the whole variants line.
+        line = replaceUnpairedSurrogates(std::move(line));
         if (line.startsWith(u'>')) {
             if (pending()) {
                 if (!handler(header, body, number))

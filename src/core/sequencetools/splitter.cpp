@@ -9,9 +9,12 @@
 
 namespace {
 
+// A NUL character ends a file name for the system: the file would be written under the part
+// before it, a name no check here has seen, possibly the input's own.
 bool leavesDirectory(const QString &prefix)
 {
-    return prefix.contains(u'/') || prefix.contains(QDir::separator()) || prefix.contains(QLatin1String(".."));
+    return prefix.contains(u'/') || prefix.contains(QDir::separator()) || prefix.contains(QLatin1String(".."))
+            || prefix.contains(QChar(0));
 }
 
 // Writes one record into its own file; false (with the reason) when it could not be written whole.

@@ -6,6 +6,5 @@
 // at least as far from independence (|ad - bc| no smaller). Probabilities within a relative
 // 1e-7 of the observed one count as equal, as R's fisher.test has it: tables whose
 // probabilities tie exactly would otherwise win or lose by the last bit of rounding.
-// The cells must be whole numbers of at least 0 and N must fit a signed 32-bit integer;
-// outside that Boost.Math throws.
+// The cells must be whole numbers of at least 0 and N must fit a signed 32-bit integer.
 double fisherExactPValue(const ContingencyTable &table);

@@ -180,9 +180,16 @@ private slots:
         const std::optional<ProfileTable> table = readProfileTable(tablePath);
         QVERIFY(table && !table->isEmpty());
 
+        // The pass over every profile, for every profile of four whole tables, takes minutes
+        // under the sanitizers; there every fifth profile gives the samples.
+#ifdef BRELVANT_SANITIZED
+        constexpr int profileStep = 5;
+#else
+        constexpr int profileStep = 1;
+#endif
         QList<VariantSet> samples;
         const QList<QStringList> &profiles = table->haplogroupProfiles();
-        for (int k = 0; k < profiles.size(); ++k) {
+        for (int k = 0; k < profiles.size(); k += profileStep) {
             VariantSet whole;
             VariantSet thinned;
             for (int i = 0; i < profiles.at(k).size(); ++i) {

@@ -161,8 +161,16 @@ private slots:
         const WholeGenomeRun run;
         QVERIFY(!run.profiles.isEmpty());
         QList<WholeGenomeCase> cases = syntheticGenomes();
-        const QStringList files = sampleFastaFiles();
+        QStringList files = sampleFastaFiles();
         QVERIFY(files.size() >= 28);
+#ifdef BRELVANT_SANITIZED
+        // A full matrix of a whole genome takes several times longer under the sanitizers:
+        // every fourth real sample there, the synthetic genomes all.
+        QStringList sampled;
+        for (qsizetype i = 0; i < files.size(); i += 4)
+            sampled << files.at(i);
+        files = sampled;
+#endif
         for (const QString &path : files) {
             const FastaFile file = readFastaSamples(path);
             QVERIFY(file.opened);

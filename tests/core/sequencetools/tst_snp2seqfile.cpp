@@ -58,6 +58,21 @@ private slots:
         QVERIFY(seqOn("73G 263G 315+C") != seqOn("73G 263G315+C"));
     }
 
+    // A UTF-16 file with a lone surrogate in a variants line: the line keeps its variants, as
+    // every other reader reads it (no pattern matches a text holding a lone surrogate).
+    void loneSurrogateInUtf16()
+    {
+        const QString text = QStringLiteral(">A\n73G ") + QChar(0xD800) + QStringLiteral(" 263G\n");
+        QByteArray bytes("\xff\xfe", 2);
+        bytes += QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        QFile file(dir.filePath(QStringLiteral("utf16.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        const QString output = dir.filePath(QStringLiteral("utf16.fasta"));
+        QCOMPARE(writeSequencesFromVariants(file.fileName(), output, QStringLiteral("rCRS")).status, Status::Written);
+        QCOMPARE(QString::fromUtf8(contents(output)), QStringLiteral(">A\n") + seqOn("73G 263G") + u'\n');
+    }
+
     void referenceByName()
     {
         const QString input = writeTextFile(dir, QStringLiteral("73.txt"), {">A", "73"});

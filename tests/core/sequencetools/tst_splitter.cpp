@@ -125,6 +125,9 @@ private slots:
         QTest::newRow("prefix with a slash") << "in/many.fasta" << "sub/" << "" << int(Status::PrefixRefused);
         QTest::newRow("prefix climbing out") << "in/many.fasta" << "../x" << "" << int(Status::PrefixRefused);
         QTest::newRow("prefix of dots") << "in/many.fasta" << ".." << "" << int(Status::PrefixRefused);
+        // The system would cut the name at the NUL and write record 1 over the input itself.
+        QTest::newRow("prefix with a NUL") << "x.fasta" << QString(QStringLiteral("x.fasta") + QChar(0)) << ""
+                                           << int(Status::PrefixRefused);
     }
     void refusals()
     {

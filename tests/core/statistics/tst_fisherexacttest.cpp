@@ -3,6 +3,7 @@
 #include "contingency.h"
 #include <QtTest>
 #include "statistics/associationstatistics.h"
+#include "statistics/chisquaretest.h"
 #include "statistics/fisherexacttest.h"
 #include <cmath>
 
@@ -52,6 +53,32 @@ private slots:
         for (int a : {3, 4})
             expected += std::exp(logChoose(4, a) + logChoose(n - 4, 5 - a) - logChoose(n, 5));
         QVERIFY2(std::abs(p - expected) <= 1e-9 * expected, qPrintable(QString::number(p, 'g', 12)));
+    }
+
+    // Totals near 2^31: hundreds of millions of candidate tables, of which only those near
+    // the mode weigh anything; the run must take a moment, not minutes. The observed table at
+    // independence counts every candidate (p = 1); one off it agrees with the chi-squared
+    // test, which such totals make exact to well within a thousandth.
+    void fisherTotalsNear32Bits()
+    {
+        const int half = 500000000;
+        QCOMPARE(statisticText(fisherExactPValue(twoGroups(half, half, half, half))), QStringLiteral("1"));
+        const int off = 20000;
+        const ContingencyTable table = twoGroups(half + off, half - off, half - off, half + off);
+        const double fisher = fisherExactPValue(table);
+        const double chiSquared = *chiSquarePValue(table, false);
+        QVERIFY2(chiSquared > 1e-6 && std::abs(fisher - chiSquared) <= 1e-3 * chiSquared,
+                 qPrintable(QString::number(fisher, 'g', 12) + u' ' + QString::number(chiSquared, 'g', 12)));
+        // Margins that add up past 2^31 - 1 (a signed overflow inside Boost's range check, when
+        // Boost gave the probabilities): the same p-value as the table turned by half a turn,
+        // and the one that exact fractions over its 19 candidates give.
+        const QString pastBound = statisticText(fisherExactPValue(twoGroups(2000000000, 3, 200000, 15)));
+        QCOMPARE(pastBound, statisticText(fisherExactPValue(twoGroups(15, 200000, 3, 2000000000))));
+        QCOMPARE(pastBound, QStringLiteral("8.15037e-58"));
+        // Margins of a few tables beside two thousand million: Boost's probability took half a
+        // minute for these two; exact fractions give 5e-17 and 3e-26.
+        QCOMPARE(statisticText(fisherExactPValue(twoGroups(3, 2, 2000000000, 3))), QStringLiteral("5e-17"));
+        QCOMPARE(statisticText(fisherExactPValue(twoGroups(2, 3, 2000000000, 1))), QStringLiteral("3e-26"));
     }
 };
 
