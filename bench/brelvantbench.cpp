@@ -14,7 +14,14 @@
 //  - variants:    a variants file of 20000 samples (each most of one haplogroup's profile and
 //                 a few other variants) through the variant-list classification, one core;
 //  - matching:    the matching alone of those samples, through the index and by the plain
-//                 pass over every profile.
+//                 pass over every profile;
+//  - window:      2534 whole genomes (as many as the 1000 Genomes Project has; --samples N
+//                 after the road sets another count) through Submit of the shown window:
+//                 whether the window keeps handling events, and how soon the last row is drawn;
+//  - window-close: the same run, closed one second after Submit;
+//  - window-region: 2534 variant lists (the samples' variants, repeated) through the variants
+//                 road of "Optional region" on 3307-4262, from Submit to the last row drawn.
+#include "benchreport.h"
 #include "classification/classifyseq.h"
 #include "classification/classifyseqdloop.h"
 #include "classification/classifyseqoptional.h"
@@ -22,18 +29,18 @@
 #include "classification/variantlistclassification.h"
 #include "sequence/alignment.h"
 #include "sequence/referencesequence.h"
+#include "windowroads.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThreadPool>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -43,21 +50,6 @@
 namespace {
 
 const QString wholeRcrsTable = QStringLiteral(":/phylotree/16/wholerCRS.txt");
-
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
-// One line of the table; the parent prints what its children print.
-void report(const char *road, int samples, int threads, double seconds, const QString &note = QString())
-{
-    std::printf("%-34s %7d %7d %9.3f %12.2f %12.1f %9.1f  %s\n", road, samples, threads, seconds,
-                seconds * 1000.0 * threads / samples, samples / seconds, peakMegabytes(), qPrintable(note));
-    std::fflush(stdout);
-}
 
 QList<FastaSample> readSamples(const QString &folder)
 {
@@ -261,15 +253,46 @@ int matchingRoad(MatchRoad road)
     return 0;
 }
 
+// Per sample, a variants line of the shape the 1000 Genomes lists take on a short region: the
+// sample's variants inside [from, to] and one outside it (263, which nearly every sample holds
+// against rCRS). About 3700 haplogroups then tie on 3307-4262 and each of them gets a Private
+// entry.
+QStringList regionVariantLines(const QList<FastaSample> &samples, int from, int to)
+{
+    const Run run;
+    QStringList lines;
+    for (const FastaSample &sample : samples) {
+        QStringList kept{QStringLiteral("263")};
+        for (const QString &variant : run.classify(sample, false).variants.split(QStringLiteral(", "))) {
+            const int position = variant.section(QRegularExpression(QStringLiteral("\\D")), 0, 0).toInt();
+            if (position >= from && position <= to)
+                kept.append(variant);
+        }
+        lines.append(kept.join(QStringLiteral(", ")));
+    }
+    return lines;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // The window's roads need the widgets; the others run without them.
+    const bool window = argc > 2 && qstrcmp(argv[1], "--road") == 0 && QByteArray(argv[2]).startsWith("window");
+    if (window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+            window ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList args = app->arguments().mid(1);
     QString road;
     if (args.size() >= 2 && args.at(0) == QLatin1String("--road")) {
         road = args.at(1);
+        args = args.mid(2);
+    }
+    // The window's roads run as many samples as the 1000 Genomes Project has genomes.
+    int windowSamples = 2534;
+    if (args.size() >= 2 && args.at(0) == QLatin1String("--samples")) {
+        windowSamples = args.at(1).toInt();
         args = args.mid(2);
     }
     const QString folder = args.value(0, QStringLiteral(BRELVANT_BENCH_SAMPLES));
@@ -279,10 +302,11 @@ int main(int argc, char **argv)
         std::printf("%-34s %7s %7s %9s %12s %12s %9s\n", "road", "samples", "threads", "seconds",
                     "ms/sample/core", "samples/s", "peak MB");
         std::fflush(stdout);
-        for (const char *name : {"banded", "full", "worker", "dloop", "region", "variants", "index", "scan"}) {
+        for (const char *name : {"banded", "full", "worker", "dloop", "region", "variants", "index", "scan", "window",
+                                 "window-close", "window-region"}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(app.applicationFilePath(), {QStringLiteral("--road"), QLatin1String(name), folder});
+            child.start(app->applicationFilePath(), {QStringLiteral("--road"), QLatin1String(name), folder});
             if (!child.waitForFinished(-1) || child.exitCode() != 0) {
                 std::fprintf(stderr, "road %s failed\n", name);
                 return 1;
@@ -312,6 +336,12 @@ int main(int argc, char **argv)
         return matchingRoad(MatchRoad::Index);
     if (road == QLatin1String("scan"))
         return matchingRoad(MatchRoad::Scan);
+    if (road == QLatin1String("window"))
+        return windowSequenceRoad(samples, windowSamples);
+    if (road == QLatin1String("window-close"))
+        return windowCloseRoad(samples, windowSamples);
+    if (road == QLatin1String("window-region"))
+        return windowRegionRoad(regionVariantLines(samples, windowRegionFrom, windowRegionTo), windowSamples);
     std::fprintf(stderr, "unknown road %s\n", qPrintable(road));
     return 1;
 }

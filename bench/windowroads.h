@@ -1,0 +1,28 @@
+#pragma once
+#include "sequence/sequenceinput.h"
+
+#include <QList>
+#include <QStringList>
+
+// The window's side of the big runs, timed in the shown window (offscreen unless
+// QT_QPA_PLATFORM says otherwise). Each needs a QApplication and reports one line as the other
+// roads do.
+
+// `count` whole genomes cycling through `samples`, each in a file of its own, through Submit of
+// "Whole mtDNA": the longest stretch in which the window's thread handled no timer, and the time
+// from the worker's last result to the first drawing of the table with every row in.
+int windowSequenceRoad(const QList<FastaSample> &samples, int count);
+
+// The same run, with the window closed by a timer one second after Submit and the quit question
+// answered Yes: how late the question came after the close was due, and how soon the run then
+// ended.
+int windowCloseRoad(const QList<FastaSample> &samples, int count);
+
+// The short region of the variants road: ND1.
+constexpr int windowRegionFrom = 3307;
+constexpr int windowRegionTo = 4262;
+
+// `count` variant lists (`variantLines` repeated, each the variants of one sample) through Submit
+// of "Optional region" on 3307-4262: the time from Submit to the first drawing with every row in,
+// and until the window is idle again.
+int windowRegionRoad(const QStringList &variantLines, int count);
