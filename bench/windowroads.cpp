@@ -79,22 +79,30 @@ public:
     {
         timer.setTimerType(Qt::PreciseTimer);
         timer.setInterval(2);
-        QObject::connect(&timer, &QTimer::timeout, this, [this] {
-            const double gap = sinceTick.nsecsElapsed() / 1e6;
-            sinceTick.start();
-            longestMilliseconds = qMax(longestMilliseconds, gap);
-            if (gap > 100)
-                ++gapsOver100;
-        });
+        QObject::connect(&timer, &QTimer::timeout, this, &EventGapProbe::tick);
     }
     void start()
     {
         sinceTick.start();
         timer.start();
     }
-    void stop() { timer.stop(); }
+    // The stretch since the last tick counts too: it may be the longest.
+    void stop()
+    {
+        tick();
+        timer.stop();
+    }
 
 private:
+    void tick()
+    {
+        const double gap = sinceTick.nsecsElapsed() / 1e6;
+        sinceTick.start();
+        longestMilliseconds = qMax(longestMilliseconds, gap);
+        if (gap > 100)
+            ++gapsOver100;
+    }
+
     QTimer timer;
     QElapsedTimer sinceTick;
 };
