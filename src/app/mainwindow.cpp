@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "arrivingrows.h"
 #include "classifyvar.h"
 #include "databaselookup.h"
 #include "detail.h"
@@ -59,6 +60,9 @@ MainWindow::MainWindow(QWidget *parent)
                    ui->tab_10_plainTextEdit_1, ui->tab_10_pushButton_2, ui->tab_10_lineEdit_3,
                    ui->tab_10_pushButton_4, ui->tab_10_tableWidget, ui->tab_10_lineEdit_1, ui->tab_10_lineEdit_2,
                    QT_TR_NOOP("Select Input File"), &MainWindow::wholePath, &MainWindow::getOptional};
+
+    for (AnalysisTab *tab : {&wholeTab, &withoutDloopTab, &dloopTab, &optionalTab})
+        tab->arrivingRows = new ArrivingRows(tab->table, ui->status_label);
 
     // Centre on the primary screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -293,6 +297,7 @@ void MainWindow::runSequenceClassification(AnalysisTab &tab, const QStringList &
     updateAnalysisTabControls(tab);
     connect(worker.get(), &SequenceWorker::sendResult, this, tab.resultSlot);
     runWorkerToEnd(*worker);
+    tab.arrivingRows->flush();
     tab.running = false;
     updateAnalysisTabControls(tab);
 }
@@ -319,12 +324,7 @@ void MainWindow::warnIfUnreadable(const QString &path)
 
 void MainWindow::appendClassificationResult(AnalysisTab &tab, const QStringList &cells, const QString &status)
 {
-    const int shownAt = appendTableRow(tab.table, cells);
-    // Rows appear one by one while the worker goes on. Only the new row's contents changed:
-    // fitting every row after every append would make a long run quadratic.
-    tab.table->viewport()->repaint();
-    tab.table->resizeRowToContents(shownAt);
-    ui->status_label->setText(status);
+    tab.arrivingRows->add(cells, status);
 }
 
 void MainWindow::getWhole(const QString &name, const QString &haplogroups, const QString &missing,

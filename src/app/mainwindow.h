@@ -8,6 +8,7 @@
 #include "dialogservice.h"
 #include "workerfactory.h"
 
+class ArrivingRows;
 class QCloseEvent;
 class QComboBox;
 class QEvent;
@@ -155,6 +156,7 @@ private:
         void (MainWindow::*resultSlot)(const QString &, const QString &, const QString &, const QString &,
                                        const QString &, const QString &) = nullptr;
         bool running = false;         // a run of this tab is under way
+        ArrivingRows *arrivingRows = nullptr; // the rows its worker sends, written in batches
     };
 
     void setProfilePaths(const QString &build, const QString &reference);
