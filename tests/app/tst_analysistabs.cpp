@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -92,6 +93,33 @@ QStringList rowTexts(const QTableWidget *table, int row)
         texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
     return texts;
 }
+
+// What the table held, and what the status line said, when the table was first drawn with rows
+// (-1 rows: not yet).
+class FirstDrawingWithRows : public QObject
+{
+public:
+    FirstDrawingWithRows(QTableWidget *table, QLabel *statusLine) : table(table), statusLine(statusLine)
+    {
+        table->viewport()->installEventFilter(this);
+    }
+    int rows = -1;
+    QString status;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && rows < 0 && table->rowCount() > 0) {
+            rows = table->rowCount();
+            status = statusLine->text();
+        }
+        return false;
+    }
+
+private:
+    QTableWidget *table;
+    QLabel *statusLine;
+};
 
 void addTabColumns()
 {
@@ -281,6 +309,52 @@ private slots:
         for (const char *other : {"tab_3", "tab_2", "tab_1", "tab_10"})
             if (prefix != QLatin1String(other))
                 QCOMPARE(findTab(f.window, QString::fromLatin1(other)).table->rowCount(), 0);
+    }
+
+    void burstOfResultsIsDrawnTogether_data() { addTabColumns(); }
+
+    // Results that arrive together are drawn together: the first drawing of the table after a
+    // burst already holds every row of it, in order, with the status of the last one. A worker
+    // on every core sends results faster than a table takes them one at a time (appended,
+    // sorted, fitted and drawn for each), and the window fell seconds behind on a big run.
+    void burstOfResultsIsDrawnTogether()
+    {
+        QFETCH(QString, prefix);
+        Fixture f;
+        const Tab tab = findTab(f.window, prefix);
+        f.window.findChild<QTabWidget *>("tabWidget")->setCurrentWidget(f.window.findChild<QWidget *>(prefix));
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QList<QStringList> results;
+        for (int done = 1; done <= 20; ++done)
+            results << fakeResult(QStringLiteral("s%1").arg(done, 2, 10, QLatin1Char('0')), done);
+        f.factory->prepare = [&](FakeWorker &worker) {
+            worker.results = results;
+            worker.holdAfter = 0;
+        };
+        f.chooseFiles(tab, {"/data/a.fasta"});
+        const FirstDrawingWithRows drawing(tab.table, f.window.findChild<QLabel *>("status_label"));
+
+        // The window's thread lets the worker go and waits until it has sent the whole burst.
+        QTimer release;
+        release.setInterval(5);
+        connect(&release, &QTimer::timeout, this, [&] {
+            FakeWorker *worker = f.factory->last;
+            if (!worker || !worker->isRunning())
+                return;
+            release.stop();
+            worker->gate.release();
+            while (worker->emitted.loadRelaxed() < results.size())
+                QThread::msleep(1);
+        });
+        release.start();
+        tab.submit->click();
+
+        QTRY_VERIFY(drawing.rows >= 0);
+        QCOMPARE(drawing.rows, results.size());
+        QCOMPARE(drawing.status, results.last().at(5));
+        for (int row = 0; row < results.size(); ++row)
+            QCOMPARE(rowTexts(tab.table, row), results.at(row).mid(0, 5));
     }
 
     // A worker that has nothing to do may finish before the wait begins, or during it; a

@@ -4,6 +4,7 @@
 // the wider column would hide the end of its variant list behind "...".
 
 #include "appearance.h"
+#include "fakeworkers.h"
 #include "mainwindow.h"
 #include "scripteddialogs.h"
 
@@ -85,6 +86,45 @@ private slots:
         QCOMPARE(table->rowCount(), 4);
         // The run is over; the table lays itself out as the user sees it.
         QTRY_VERIFY(table->verticalScrollBar()->isVisible());
+        QTRY_COMPARE(firstCellThatDoesNotFit(table), QString());
+    }
+
+    // Rows that arrive together are written together and the table, sorted by a header click,
+    // is sorted once after them: each row keeps the height of its own cells wherever the sort
+    // puts it.
+    void burstIntoSortedTable()
+    {
+        MainWindow window;
+        auto *dialogs = new ScriptedDialogs;
+        window.setDialogService(std::unique_ptr<DialogService>(dialogs));
+        auto *factory = new FakeWorkerFactory;
+        window.setWorkerFactory(std::unique_ptr<WorkerFactory>(factory));
+        // Variant lists of 1 to 120 variants, the longest first, under names in reverse order.
+        QList<QStringList> results;
+        for (int done = 1; done <= 12; ++done) {
+            QStringList result = fakeResult(QStringLiteral("s%1").arg(13 - done, 2, 10, QLatin1Char('0')), done);
+            QStringList variants;
+            for (int i = 0; i < (13 - done) * 10; ++i)
+                variants << QString::number(100 + 37 * i);
+            result[4] = variants.join(QStringLiteral(", "));
+            results << result;
+        }
+        factory->prepare = [&](FakeWorker &worker) { worker.results = results; };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto *table = window.findChild<QTableWidget *>("tab_3_tableWidget");
+        table->sortByColumn(0, Qt::AscendingOrder);
+        dialogs->openManyAnswers << QStringList{"/data/a.fasta"};
+        window.findChild<QPushButton *>("tab_3_pushButton_1")->click();
+        window.findChild<QPushButton *>("tab_3_pushButton_4")->click();
+
+        QCOMPARE(table->rowCount(), results.size());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QStringList &result = results.at(results.size() - 1 - row);
+            for (int column = 0; column < 5; ++column)
+                QCOMPARE(table->item(row, column)->text(), result.at(column));
+        }
         QTRY_COMPARE(firstCellThatDoesNotFit(table), QString());
     }
 };
