@@ -6,6 +6,7 @@
 #include "databaselookup.h"
 #include "detail.h"
 #include "finderror.h"
+#include "longcelltext.h"
 #include "sequence/referencesequence.h"
 #include "results/spreadsheetexport.h"
 #include "sequenceutilities.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(QWidget *parent)
     setProfilePaths(ui->tree_version_comboBox->currentText(), ui->ref_comboBox->currentText());
     fitTabFont();
     for (QTableWidget *table : findChildren<QTableWidget *>()) {
+        table->setItemDelegate(new LongCellText(table));
         fitColumnsToHeaders(table);
         keepRowsFittedToColumns(table);
     }

@@ -1,0 +1,64 @@
+#include "longcelltext.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QToolTip>
+
+LongCellText::LongCellText(QAbstractItemView *view) : QStyledItemDelegate(view), view(view)
+{
+}
+
+int LongCellText::tallestRow() const
+{
+    return view->maximumViewportSize().height();
+}
+
+int LongCellText::textHeight(const QStyleOptionViewItem &option) const
+{
+    const QWidget *widget = option.widget ? option.widget : view;
+    return widget->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), widget).height();
+}
+
+void LongCellText::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!(option->features & QStyleOptionViewItem::WrapText) || option->rect.width() <= 0)
+        return;
+    // What must show: the cell as it stands, or the tallest row it may grow to, and two lines
+    // more, so that the last line that shows breaks as in the whole text and is cut off with
+    // "..." as it would be.
+    const int lineSpacing = option->fontMetrics.lineSpacing();
+    const int needed = qMax(option->rect.height(), tallestRow()) + 2 * lineSpacing;
+    // A first guess at the characters that fill that, generous, since a guess too short costs
+    // another layout.
+    const qsizetype lines = needed / qMax(1, lineSpacing) + 1;
+    const qsizetype perLine = option->rect.width() / qMax(1, option->fontMetrics.averageCharWidth()) + 1;
+    const QString whole = option->text;
+    for (qsizetype length = 2 * lines * perLine; length < whole.size(); length *= 2) {
+        option->text = whole.left(length);
+        if (textHeight(*option) >= needed)
+            return;
+    }
+    option->text = whole;
+}
+
+QSize LongCellText::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    return {size.width(), qMin(size.height(), tallestRow())};
+}
+
+bool LongCellText::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                             const QModelIndex &index)
+{
+    if (event->type() == QEvent::ToolTip && !index.data(Qt::ToolTipRole).isValid()) {
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        if (textHeight(shown) > option.rect.height()) {
+            QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(),
+                               option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}

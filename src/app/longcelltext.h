@@ -1,0 +1,34 @@
+#pragma once
+#include <QStyledItemDelegate>
+
+class QAbstractItemView;
+
+// Cells of result tables are fitted to their word-wrapped text, but a row stops growing at
+// the height of the table's visible area: on a short region a variant list ties thousands of
+// haplogroups, and cells of 25 to 90 KB made rows many screens tall, whose fitting and drawing
+// laid out the whole text again and again and froze the window for minutes. A cell whose text
+// goes on below its row shows the start of it and the whole text as its tooltip. The items
+// keep their whole text, so copying and Save keep all of it.
+//
+// Only the part of a long text that can show is laid out: a start of the text long enough to
+// run two lines past the tallest row lays out as the whole text's first lines do, since lines
+// are broken from the start on.
+class LongCellText : public QStyledItemDelegate
+{
+public:
+    explicit LongCellText(QAbstractItemView *view);
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+    // The tallest a row grows: the height of the view's visible area.
+    int tallestRow() const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+private:
+    int textHeight(const QStyleOptionViewItem &option) const;
+    QAbstractItemView *view;
+};
