@@ -2,10 +2,14 @@
 
 #include "appearance.h"
 #include "benchreport.h"
+#include "classification/variantlistclassification.h"
 #include "mainwindow.h"
+#include "sequence/referencesequence.h"
+#include "tableexport.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -172,6 +176,20 @@ QStringList writeFastaFiles(const QTemporaryDir &dir, const QList<FastaSample> &
     return files;
 }
 
+// A digest of rows of cell texts, to tell identical rows from others.
+QByteArray rowsDigest(const QList<QStringList> &rows)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QStringList &cells : rows) {
+        for (const QString &cell : cells) {
+            hash.addData(QByteArrayView(reinterpret_cast<const char *>(cell.constData()), cell.size() * 2));
+            hash.addData(QByteArrayView("\t", 1));
+        }
+        hash.addData(QByteArrayView("\n", 1));
+    }
+    return hash.result();
+}
+
 // Runs `road` inside the application's event loop, as a user's click would, and returns when
 // the loop has ended.
 void runInEventLoop(const std::function<void()> &road)
@@ -267,6 +285,17 @@ int windowRegionRoad(const QStringList &variantLines, int count)
         file.write(QStringLiteral(">list%1\n%2\n").arg(i + 1).arg(variantLines.at(i % variantLines.size())).toUtf8());
     file.close();
 
+    // The classification alone, without the window, for comparison; only a digest of its rows
+    // is kept, so that the window's run has the memory to itself.
+    QElapsedTimer alone;
+    alone.start();
+    const QByteArray expectedRows =
+            rowsDigest(classifyVariantsFile(readReferenceText(QStringLiteral(":/phylotree/rCRSRef.txt")),
+                                            QStringLiteral(":/phylotree/16/wholerCRS.txt"), path,
+                                            PositionRegion{windowRegionFrom, windowRegionTo})
+                               .rows);
+    const double classificationSeconds = alone.nsecsElapsed() / 1e9;
+
     BenchWindow bench("tab_10");
     bench.get<QComboBox>("tab_10_comboBox_1")->setCurrentIndex(1);
     bench.dialogs->file = path;
@@ -302,12 +331,14 @@ int windowRegionRoad(const QStringList &variantLines, int count)
             longestCell = qMax(longestCell, int(table->item(row, column)->text().size()));
     report("window, variant lists 3307-4262", table->rowCount(), 1, drawn.at,
            QStringLiteral("Submit returned %1 s, every row drawn %2 s, idle %3 s (longest gap after Submit %4 ms); "
-                          "longest cell %5 characters; status \"%6\"")
+                          "classification alone %5 s; longest cell %6 characters; rows digest %7; status \"%8\"")
                    .arg(submitReturned, 0, 'f', 3)
                    .arg(drawn.at, 0, 'f', 3)
                    .arg(idle, 0, 'f', 3)
                    .arg(probe.longestMilliseconds, 0, 'f', 0)
+                   .arg(classificationSeconds, 0, 'f', 3)
                    .arg(longestCell)
+                   .arg(QString::fromLatin1(expectedRows.toHex().left(12)))
                    .arg(bench.status()));
-    return table->rowCount() == count && drawn.at >= 0 ? 0 : 1;
+    return table->rowCount() == count && drawn.at >= 0 && rowsDigest(tableRowTexts(table)) == expectedRows ? 0 : 1;
 }

@@ -108,20 +108,34 @@ QStringList privateVariants(const ProfileTable &table, const QList<int> &bestHap
                             const QStringList &sampleVariants)
 {
     QStringList entries;
+    // A best haplogroup whose profile holds none of the sample's variants keeps them all, in
+    // the one order sortByPosition gives them. On a short region thousands of haplogroups with
+    // an empty profile tie, and sorting the same variants again for each made a variant list
+    // take milliseconds.
+    QString allSorted;
     for (const int k : bestHaplogroups) {
         const QStringList &profile = table.haplogroupProfiles().at(k);
-        const QSet<QString> held(profile.cbegin(), profile.cend());
-        const bool holds5899 = held.contains(marker5899) || held.contains(insertion5899);
         QStringList remaining;
-        for (const QString &variant : sampleVariants) {
-            if (held.contains(variant))
-                continue;
-            if (holds5899 && (variant == marker5899 || variant == insertion5899))
-                continue;
-            remaining.append(variant);
+        if (!profile.isEmpty()) {
+            const QSet<QString> held(profile.cbegin(), profile.cend());
+            const bool holds5899 = held.contains(marker5899) || held.contains(insertion5899);
+            for (const QString &variant : sampleVariants) {
+                if (held.contains(variant))
+                    continue;
+                if (holds5899 && (variant == marker5899 || variant == insertion5899))
+                    continue;
+                remaining.append(variant);
+            }
         }
-        if (!remaining.isEmpty())
+        if (profile.isEmpty() || remaining.size() == sampleVariants.size()) {
+            if (sampleVariants.isEmpty())
+                continue;
+            if (allSorted.isEmpty())
+                allSorted = sortByPosition(sampleVariants).join(QStringLiteral(", "));
+            entries.append(table.haplogroupNames().at(k) + u':' + allSorted);
+        } else if (!remaining.isEmpty()) {
             entries.append(haplogroupEntry(table.haplogroupNames().at(k), sortByPosition(remaining)));
+        }
     }
     return entries;
 }
