@@ -1,6 +1,7 @@
 #include "longcelltext.h"
 
 #include <QAbstractItemView>
+#include <QTableView>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -10,7 +11,9 @@ LongCellText::LongCellText(QAbstractItemView *view) : QStyledItemDelegate(view),
 
 int LongCellText::tallestRow() const
 {
-    return view->maximumViewportSize().height();
+    // A table adds its grid line below the row's contents.
+    const auto *table = qobject_cast<const QTableView *>(view);
+    return view->maximumViewportSize().height() - (table && table->showGrid() ? 1 : 0);
 }
 
 int LongCellText::textHeight(const QStyleOptionViewItem &option) const

@@ -22,7 +22,7 @@ public:
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
-    // The tallest a row grows: the height of the view's visible area.
+    // The tallest a row's contents grow: a row is at most as high as the view's visible area.
     int tallestRow() const;
 
 protected:

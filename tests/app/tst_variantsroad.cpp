@@ -16,7 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QClipboard>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QToolTip>
 
 namespace {
 
@@ -97,6 +100,56 @@ private slots:
         QCOMPARE(match.captured(1), QStringLiteral("2"));
         QVERIFY(f.dialogs->calls.last().kind != QLatin1String("warning"));
         QVERIFY(f.get<QPushButton>(prefix + "_pushButton_4")->isEnabled());
+    }
+
+    // A variant list on a short region ties thousands of haplogroups: its Haplogroup and
+    // Private cells hold tens of kilobytes. Its row stops at the height of the table's visible
+    // area; the cells that go on below it give their whole text as tooltip, to copying and to
+    // Save; the rows are those of the analysis.
+    void longTextStopsAtVisibleHeight()
+    {
+        QTemporaryDir dir;
+        const QString input = writeTextFile(dir, "variants.txt", {">one variant outside the region", "263"});
+        Fixture f;
+        f.get<QTabWidget>("tabWidget")->setCurrentWidget(f.get<QWidget>("tab_10"));
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.get<QLineEdit>("tab_10_lineEdit_1")->setText("3307");
+        f.get<QLineEdit>("tab_10_lineEdit_2")->setText("4262");
+        f.submitVariants("tab_10", input);
+
+        auto *table = f.get<QTableWidget>("tab_10_tableWidget");
+        const QList<QStringList> rows = tableRows(table);
+        QCOMPARE(rows, expectedRows(f.window.referenceSequence(), ":/phylotree/16/wholerCRS.txt", input, 3307, 4262));
+        QCOMPARE(rows.size(), 1);
+        const QString haplogroups = rows.at(0).at(1);
+        const QString privates = rows.at(0).at(3);
+        QVERIFY2(haplogroups.size() > 20000 && privates.size() > 20000, "the region ties thousands of haplogroups");
+        QVERIFY(table->rowHeight(0) <= table->viewport()->height());
+        QVERIFY(table->rowHeight(0) > table->viewport()->height() / 2);
+
+        // The text of the tooltip shown over the cell in `column`, "" when none shows.
+        const auto toolTipAt = [table](int column) {
+            QToolTip::hideText();
+            QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+            QWidget *viewport = table->viewport();
+            const QPoint at = table->visualRect(table->model()->index(0, column)).center();
+            QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+            QCoreApplication::sendEvent(viewport, &event);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(toolTipAt(1), haplogroups);
+        QCOMPARE(toolTipAt(3), privates);
+        QCOMPARE(toolTipAt(0), QString()); // the name shows whole
+
+        table->setCurrentCell(0, 3);
+        QTest::keySequence(table, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), privates);
+
+        const QString saved = dir.filePath("saved.xml");
+        f.dialogs->saveAnswers << saved;
+        f.get<QPushButton>("tab_10_pushButton_0")->click();
+        QCOMPARE(readSpreadsheet(saved).mid(1), rows);
     }
 
     void wholeGenomeHaplogroups()

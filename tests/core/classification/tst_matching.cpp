@@ -78,6 +78,17 @@ private slots:
         addCase("item written twice, missing", {"D:73,73"}, {}, {}, "D", "D:73, 73", "", "");
         addCase("one name on two lines", {"X:73", "X:73"}, {"73"}, {"73"}, "X, X", "", "", "73");
         addCase("ambiguity code reported", {"H:16189"}, {"16189"}, {"16189Y"}, "H", "", "H:16189Y", "16189Y");
+        // Best haplogroups that hold none of the sample's variants, with an empty profile or
+        // not, each list all of them sorted; those that hold some list the rest.
+        addCase("ties holding none or some", {"E1:", "P1:16519,16520", "E2:", "P2:73,150"},
+                {"16519", "73", "5894C", "263"}, {"16519", "73", "5894C", "263"}, "E1, P1, E2, P2",
+                "P1:16520; P2:150",
+                "E1:73, 263, 5894C, 16519; P1:73, 263, 5894C; E2:73, 263, 5894C, 16519; P2:263, 5894C, 16519",
+                "73, 263, 5894C, 16519");
+        addCase("ties all missing", {"N1:1000,2000", "N2:3000,4000"}, {"263", "73"}, {"263", "73"}, "N1, N2",
+                "N1:1000, 2000; N2:3000, 4000", "N1:73, 263; N2:73, 263", "73, 263");
+        addCase("ties, 5899 held by one", {"E:", "Q:5899+C,16519"}, {"5899+C", "73"}, {"5899+C", "5899+XC", "73"},
+                "E, Q", "Q:16519", "E:73, 5899+C, 5899+XC; Q:73", "73, 5899+C, 5899+XC");
         // Privacy is decided per variant text, also where two texts share a position.
         const QStringList at5894{"5894C", "5894+TCCCCCC", "16519"};
         addCase("one position, profile holds both", {"A:5894C,5894+TCCCCCC,16519"}, at5894, at5894, "A",
