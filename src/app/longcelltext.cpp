@@ -16,10 +16,10 @@ int LongCellText::tallestRow() const
     return view->maximumViewportSize().height() - (table && table->showGrid() ? 1 : 0);
 }
 
-int LongCellText::textHeight(const QStyleOptionViewItem &option) const
+QSize LongCellText::contentsSize(const QStyleOptionViewItem &option) const
 {
     const QWidget *widget = option.widget ? option.widget : view;
-    return widget->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), widget).height();
+    return widget->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), widget);
 }
 
 void LongCellText::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
@@ -39,7 +39,7 @@ void LongCellText::initStyleOption(QStyleOptionViewItem *option, const QModelInd
     const QString whole = option->text;
     for (qsizetype length = 2 * lines * perLine; length < whole.size(); length *= 2) {
         option->text = whole.left(length);
-        if (textHeight(*option) >= needed)
+        if (contentsSize(*option).height() >= needed)
             return;
     }
     option->text = whole;
@@ -47,21 +47,26 @@ void LongCellText::initStyleOption(QStyleOptionViewItem *option, const QModelInd
 
 QSize LongCellText::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem shown = option;
+    initStyleOption(&shown, index);
+    // A text that had to be cut runs past the tallest row already: no need to measure it again.
+    if (shown.text.size() < index.data(Qt::DisplayRole).toString().size())
+        return {option.rect.width(), tallestRow()};
+    const QSize size = contentsSize(shown);
     return {size.width(), qMin(size.height(), tallestRow())};
 }
 
-bool LongCellText::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+bool LongCellText::helpEvent(QHelpEvent *event, QAbstractItemView *itemView, const QStyleOptionViewItem &option,
                              const QModelIndex &index)
 {
     if (event->type() == QEvent::ToolTip && !index.data(Qt::ToolTipRole).isValid()) {
         QStyleOptionViewItem shown = option;
         initStyleOption(&shown, index);
-        if (textHeight(shown) > option.rect.height()) {
-            QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(),
+        if (contentsSize(shown).height() > option.rect.height()) {
+            QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), itemView->viewport(),
                                option.rect);
             return true;
         }
     }
-    return QStyledItemDelegate::helpEvent(event, view, option, index);
+    return QStyledItemDelegate::helpEvent(event, itemView, option, index);
 }

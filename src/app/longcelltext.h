@@ -29,6 +29,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
-    int textHeight(const QStyleOptionViewItem &option) const;
+    // What the style needs for the cell as `option` describes it, text included.
+    QSize contentsSize(const QStyleOptionViewItem &option) const;
     QAbstractItemView *view;
 };
