@@ -21,6 +21,7 @@
 //  - window-close: the same run, closed one second after Submit;
 //  - window-region: 2534 variant lists (the samples' variants, repeated) through the variants
 //                 road of "Optional region" on 3307-4262, from Submit to the last row drawn.
+#include "appearance.h"
 #include "benchreport.h"
 #include "classification/classifyseq.h"
 #include "classification/classifyseqdloop.h"
@@ -283,6 +284,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app =
             window ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    if (window)
+        applyAppearance();
     QStringList args = app->arguments().mid(1);
     QString road;
     if (args.size() >= 2 && args.at(0) == QLatin1String("--road")) {

@@ -1,6 +1,5 @@
 #include "windowroads.h"
 
-#include "appearance.h"
 #include "benchreport.h"
 #include "classification/variantlistclassification.h"
 #include "mainwindow.h"
@@ -159,6 +158,15 @@ struct BenchWindow
     QString status() { return get<QLabel>("status_label")->text(); }
 };
 
+// The shown window on "Whole mtDNA" with `count` genomes chosen, cycling through `samples`.
+struct GenomeWindow : BenchWindow
+{
+    QTemporaryDir dir;
+    QTableWidget *table = nullptr;
+
+    GenomeWindow(const QList<FastaSample> &samples, int count);
+};
+
 // `count` FASTA files in `dir`, cycling through the samples, each under a name of its own.
 QStringList writeFastaFiles(const QTemporaryDir &dir, const QList<FastaSample> &samples, int count)
 {
@@ -190,6 +198,13 @@ QByteArray rowsDigest(const QList<QStringList> &rows)
     return hash.result();
 }
 
+GenomeWindow::GenomeWindow(const QList<FastaSample> &samples, int count) : BenchWindow("tab_3")
+{
+    dialogs->files = writeFastaFiles(dir, samples, count);
+    get<QPushButton>("tab_3_pushButton_1")->click();
+    table = get<QTableWidget>("tab_3_tableWidget");
+}
+
 // Runs `road` inside the application's event loop, as a user's click would, and returns when
 // the loop has ended.
 void runInEventLoop(const std::function<void()> &road)
@@ -205,12 +220,8 @@ void runInEventLoop(const std::function<void()> &road)
 
 int windowSequenceRoad(const QList<FastaSample> &samples, int count)
 {
-    applyAppearance();
-    QTemporaryDir dir;
-    BenchWindow bench("tab_3");
-    bench.dialogs->files = writeFastaFiles(dir, samples, count);
-    bench.get<QPushButton>("tab_3_pushButton_1")->click();
-    auto *table = bench.get<QTableWidget>("tab_3_tableWidget");
+    GenomeWindow bench(samples, count);
+    QTableWidget *table = bench.table;
     const FullTableDrawn drawn(table, count);
     EventGapProbe probe;
     double submitReturned = 0;
@@ -240,12 +251,8 @@ int windowSequenceRoad(const QList<FastaSample> &samples, int count)
 
 int windowCloseRoad(const QList<FastaSample> &samples, int count)
 {
-    applyAppearance();
-    QTemporaryDir dir;
-    BenchWindow bench("tab_3");
-    bench.dialogs->files = writeFastaFiles(dir, samples, count);
-    bench.get<QPushButton>("tab_3_pushButton_1")->click();
-    auto *table = bench.get<QTableWidget>("tab_3_tableWidget");
+    GenomeWindow bench(samples, count);
+    QTableWidget *table = bench.table;
     const double closeDue = 1.0;
     double closed = 0;
     double submitReturned = 0;
@@ -275,7 +282,6 @@ int windowCloseRoad(const QList<FastaSample> &samples, int count)
 
 int windowRegionRoad(const QStringList &variantLines, int count)
 {
-    applyAppearance();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("variants.txt"));
     QFile file(path);

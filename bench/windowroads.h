@@ -5,8 +5,8 @@
 #include <QStringList>
 
 // The window's side of the big runs, timed in the shown window (offscreen unless
-// QT_QPA_PLATFORM says otherwise). Each needs a QApplication and reports one line as the other
-// roads do.
+// QT_QPA_PLATFORM says otherwise). Each needs a QApplication with the window's appearance and
+// reports one line as the other roads do.
 
 // `count` whole genomes cycling through `samples`, each in a file of its own, through Submit of
 // "Whole mtDNA": the longest stretch in which the window's thread handled no timer, and the time
