@@ -288,7 +288,7 @@ private slots:
     }
 
     // The help page's error-detection example: its recommendation is the classification's
-    // haplogroup, and a semicolon binds to the name before it.
+    // haplogroup, and its three ways of writing B4, D4 and F4 all claim the three.
     void manualErrorDetectionExample()
     {
         QTemporaryDir dir;
@@ -320,10 +320,13 @@ private slots:
             QCOMPARE(checks.at(i).at(4), classes.at(i).at(4));
         }
         QVERIFY2(checks.at(0).at(1).startsWith(QLatin1String("M7b:")), qPrintable(checks.at(0).at(1)));
-        QVERIFY2(checks.at(1).at(1).startsWith(QLatin1String("F4:")), qPrintable(checks.at(1).at(1)));
-        QVERIFY(!checks.at(1).at(1).contains(QLatin1String("B4:")));
-        const QStringList judged = checks.at(2).at(1).split(QStringLiteral("; "));
-        QCOMPARE(judged.size(), 3);
+        for (const int i : {1, 2, 3}) {
+            QStringList judgedNames;
+            for (const QString &judgement : checks.at(i).at(1).split(QStringLiteral("; ")))
+                judgedNames << judgement.section(u':', 0, 0);
+            judgedNames.sort();
+            QCOMPARE(judgedNames, (QStringList{"B4", "D4", "F4"}));
+        }
         QCOMPARE(checks.at(3).at(1), checks.at(2).at(1));
     }
 };
