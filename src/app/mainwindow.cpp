@@ -13,6 +13,7 @@
 #include "tablefitting.h"
 #include "tablerows.h"
 #include "tranform.h"
+#include "windowplacement.h"
 #include "workerrun.h"
 
 #include <QCloseEvent>
@@ -60,9 +61,8 @@ MainWindow::MainWindow(QWidget *parent)
                    ui->tab_10_pushButton_4, ui->tab_10_tableWidget, ui->tab_10_lineEdit_1, ui->tab_10_lineEdit_2,
                    QT_TR_NOOP("Select Input File"), &MainWindow::wholePath, &MainWindow::getOptional};
 
-    // Centre on the primary screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QRect(QPoint(0, 0), size()).center());
+        move(windowPlacement(size(), screen->availableGeometry()));
 
     // "Sequences" is every tab's starting data type: the variants road and
     // Submit stay off until something has been chosen.
