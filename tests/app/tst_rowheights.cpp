@@ -4,12 +4,12 @@
 // the wider column would hide the end of its variant list behind "...".
 
 #include "appearance.h"
+#include "cellmeasure.h"
 #include "mainwindow.h"
 #include "scripteddialogs.h"
 
 #include <QtTest>
 
-#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -18,29 +18,12 @@
 
 namespace {
 
-// The height a cell's text needs, word-wrapped at the column's present width, measured as the
-// table measures a row when it fits it.
-int neededHeight(const QTableWidget *table, int row, int column)
-{
-    const QModelIndex index = table->model()->index(row, column);
-    QStyleOptionViewItem option;
-    option.initFrom(table->viewport());
-    option.font = table->font();
-    option.fontMetrics = QFontMetrics(option.font);
-    if (table->wordWrap())
-        option.features |= QStyleOptionViewItem::WrapText;
-    option.textElideMode = table->textElideMode();
-    const int grid = table->showGrid() ? 1 : 0;
-    option.rect = QRect(0, 0, table->columnWidth(column) - grid, 1);
-    return table->itemDelegateForIndex(index)->sizeHint(option, index).height() + grid;
-}
-
 // "" when every cell fits its row; otherwise which cell does not, and by how much.
 QString firstCellThatDoesNotFit(const QTableWidget *table)
 {
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < table->columnCount(); ++column) {
-            const int needed = neededHeight(table, row, column);
+            const int needed = neededCellHeight(table, row, column);
             if (needed > table->rowHeight(row))
                 return QStringLiteral("%1, column %2: needs %3 pixels, has %4")
                         .arg(table->item(row, 0)->text())
