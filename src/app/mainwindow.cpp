@@ -21,6 +21,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -63,6 +65,15 @@ MainWindow::MainWindow(QWidget *parent)
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(windowPlacement(size(), screen->availableGeometry()));
+
+    // The tool box gives its pages the height its item buttons leave, less than the help texts
+    // were drawn for, and the last line of a scrolled-down text fell below the page's end.
+    // Each text fills its page instead.
+    for (QTextBrowser *help : {ui->textBrowser_1, ui->textBrowser_2}) {
+        auto *fill = new QVBoxLayout(help->parentWidget());
+        fill->setContentsMargins(QMargins());
+        fill->addWidget(help);
+    }
 
     // "Sequences" is every tab's starting data type: the variants road and
     // Submit stay off until something has been chosen.

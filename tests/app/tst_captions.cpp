@@ -18,8 +18,11 @@
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
+#include <QToolBox>
 
 namespace {
 
@@ -283,6 +286,28 @@ private slots:
             shown << table;
         }
         QTRY_COMPARE(firstHiddenCellText(shown), QString());
+    }
+
+    // Scrolled to its end, each page of the help shows its last line whole: no part of the
+    // browser lies below the visible part of its tool-box page.
+    void helpPagesShowTheirLastLine()
+    {
+        auto *tabs = window->findChild<QTabWidget *>("tabWidget");
+        auto *toolBox = window->findChild<QToolBox *>("toolBox");
+        tabs->setCurrentWidget(window->findChild<QWidget *>("tab_9"));
+        for (QTextBrowser *browser : toolBox->findChildren<QTextBrowser *>()) {
+            toolBox->setCurrentWidget(browser->parentWidget());
+            QTRY_VERIFY(browser->isVisible());
+            browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+            const QRect shown = browser->visibleRegion().boundingRect();
+            QVERIFY2(shown == browser->rect(),
+                     qPrintable(QStringLiteral("%1 shows %2 of its %3 pixels of height")
+                                        .arg(browser->objectName())
+                                        .arg(shown.height())
+                                        .arg(browser->height())));
+        }
+        toolBox->setCurrentIndex(0);
+        tabs->setCurrentIndex(0);
     }
 
     void tabTitlesShowWhole()
