@@ -2,8 +2,8 @@
 #include "sequencetools/fastarecords.h"
 #include "sequencetools/samefile.h"
 #include "sequencetools/sequencebuilder.h"
+#include "textinput/textreader.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -16,8 +16,8 @@ Snp2seqOutcome writeSequencesFromVariants(const QString &snpFile, const QString 
         outcome.status = Snp2seqOutcome::Status::OutputIsInput;
         return outcome;
     }
-    QFile input(snpFile);
-    if (!input.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    TextFileReader input(snpFile);
+    if (!input.isOpen()) {
         outcome.status = Snp2seqOutcome::Status::InputUnreadable;
         return outcome;
     }
@@ -30,11 +30,10 @@ Snp2seqOutcome writeSequencesFromVariants(const QString &snpFile, const QString 
     }
 
     const QString referenceText = snp2seqReferenceText(referenceName);
-    QTextStream in(&input);
     QTextStream out(&output);
     bool stopped = false;
     readFastaRecords(
-            in,
+            input,
             [&](const QString &header, const QString &body, int) {
                 if (stopRequested && stopRequested()) {
                     stopped = true;

@@ -8,7 +8,7 @@ struct Snp2seqOutcome
     enum class Status {
         NotRun,           // nothing has run (a worker whose thread never started)
         Written,          // the output holds one record per input record
-        InputUnreadable,  // the variants file could not be opened; the output was not touched
+        InputUnreadable,  // the variants file could not be opened or is not text; the output was not touched
         OutputIsInput,    // the output names the variants file; neither was touched
         OutputFailed,     // the output could not be written; an existing file is unchanged
         Stopped           // stopped on request; an existing output file is unchanged

@@ -1,9 +1,9 @@
 #include "sequencetools/splitter.h"
 #include "sequencetools/fastarecords.h"
 #include "sequencetools/samefile.h"
+#include "textinput/textreader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -49,8 +49,8 @@ SplitResult splitFastaFile(const QString &inputPath, const QString &directory, c
         result.status = SplitResult::Status::PrefixRefused;
         return result;
     }
-    QFile input(inputPath);
-    if (!input.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    TextFileReader input(inputPath);
+    if (!input.isOpen()) {
         result.status = SplitResult::Status::InputUnreadable;
         result.path = inputPath;
         return result;
@@ -59,13 +59,10 @@ SplitResult splitFastaFile(const QString &inputPath, const QString &directory, c
     // The records are counted first: were one of the outputs the input itself, it would be
     // replaced while records after it are still to be read.
     int records = 0;
-    {
-        QTextStream in(&input);
-        readFastaRecords(in, [&](const QString &, const QString &, int number) {
-            records = number;
-            return true;
-        });
-    }
+    readFastaRecords(input, [&](const QString &, const QString &, int number) {
+        records = number;
+        return true;
+    });
     for (int number = 1; number <= records; ++number) {
         if (sameFile(splitterOutputPath(directory, prefix, number), inputPath)) {
             result.status = SplitResult::Status::OutputIsInput;
@@ -75,13 +72,12 @@ SplitResult splitFastaFile(const QString &inputPath, const QString &directory, c
         }
     }
 
-    if (!input.seek(0)) {
+    if (!input.rewind()) {
         result.status = SplitResult::Status::InputUnreadable;
         result.path = inputPath;
         return result;
     }
-    QTextStream in(&input);
-    readFastaRecords(in, [&](const QString &header, const QString &body, int number) {
+    readFastaRecords(input, [&](const QString &header, const QString &body, int number) {
         const QString path = splitterOutputPath(directory, prefix, number);
         QString error;
         if (!writeRecordFile(path, header, body, &error)) {

@@ -6,7 +6,7 @@ struct SplitResult
 {
     enum class Status {
         Written,          // every record has its file
-        InputUnreadable,  // the input could not be opened; nothing was written
+        InputUnreadable,  // the input could not be opened or is not text; nothing was written
         PrefixRefused,    // the prefix would leave the chosen folder, or holds a NUL character; nothing was written
         OutputIsInput,    // an output name is the input file (`path`, record `record`); nothing was written
         OutputFailed      // the file of record `record` (`path`) could not be written; the run stopped there
