@@ -1,6 +1,5 @@
 #include "sequencetools/fastarecords.h"
 #include "textinput/textreader.h"
-#include <QTextStream>
 
 void readFastaRecords(TextFileReader &in, const FastaRecordHandler &handler, const RecordLoopOptions &options)
 {
@@ -31,7 +30,7 @@ void readFastaRecords(TextFileReader &in, const FastaRecordHandler &handler, con
         handler(header, body, number);
 }
 
-void writeFastaRecord(QTextStream &out, const QString &header, const QString &text)
+QString fastaRecordText(const QString &header, const QString &text)
 {
-    out << header << '\n' << text << '\n';
+    return header + u'\n' + text + u'\n';
 }

@@ -2,7 +2,6 @@
 #include <QString>
 #include <functional>
 
-class QTextStream;
 class TextFileReader;
 
 // The record files of the sequence utilities: a header line begins with ">", every other line
@@ -34,4 +33,4 @@ using FastaRecordHandler = std::function<bool(const QString &header, const QStri
 void readFastaRecords(TextFileReader &in, const FastaRecordHandler &handler, const RecordLoopOptions &options = {});
 
 // The header line and the text, each followed by a line feed; nothing is added or trimmed.
-void writeFastaRecord(QTextStream &out, const QString &header, const QString &text);
+QString fastaRecordText(const QString &header, const QString &text);

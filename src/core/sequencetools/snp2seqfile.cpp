@@ -3,9 +3,7 @@
 #include "sequencetools/samefile.h"
 #include "sequencetools/sequencebuilder.h"
 #include "textinput/textreader.h"
-
-#include <QSaveFile>
-#include <QTextStream>
+#include "textoutput/textoutputfile.h"
 
 Snp2seqOutcome writeSequencesFromVariants(const QString &snpFile, const QString &outFile,
                                           const QString &referenceName,
@@ -21,16 +19,14 @@ Snp2seqOutcome writeSequencesFromVariants(const QString &snpFile, const QString 
         outcome.status = Snp2seqOutcome::Status::InputUnreadable;
         return outcome;
     }
-    // No direct-write fallback: an existing file is replaced only by a complete one.
-    QSaveFile output(outFile);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    TextOutputFile output(outFile);
+    if (!output.open()) {
         outcome.status = Snp2seqOutcome::Status::OutputFailed;
         outcome.error = output.errorString();
         return outcome;
     }
 
     const QString referenceText = snp2seqReferenceText(referenceName);
-    QTextStream out(&output);
     bool stopped = false;
     readFastaRecords(
             input,
@@ -39,19 +35,19 @@ Snp2seqOutcome writeSequencesFromVariants(const QString &snpFile, const QString 
                     stopped = true;
                     return false;
                 }
-                writeFastaRecord(out, header, sequenceFromVariants(body, referenceText));
+                if (!output.write(fastaRecordText(header, sequenceFromVariants(body, referenceText))))
+                    return false;
                 ++outcome.records;
                 return true;
             },
             RecordLoopOptions{QStringLiteral(" "), true});
 
-    out.flush();
     if (stopped) {
-        output.cancelWriting(); // the temporary file goes, an existing output stays
+        output.cancel();
         outcome.status = Snp2seqOutcome::Status::Stopped;
         return outcome;
     }
-    if (out.status() != QTextStream::Ok || !output.commit()) {
+    if (!output.commit()) {
         outcome.status = Snp2seqOutcome::Status::OutputFailed;
         outcome.error = output.errorString();
         return outcome;

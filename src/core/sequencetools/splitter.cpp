@@ -2,10 +2,9 @@
 #include "sequencetools/fastarecords.h"
 #include "sequencetools/samefile.h"
 #include "textinput/textreader.h"
+#include "textoutput/textoutputfile.h"
 
 #include <QDir>
-#include <QSaveFile>
-#include <QTextStream>
 
 namespace {
 
@@ -15,24 +14,6 @@ bool leavesDirectory(const QString &prefix)
 {
     return prefix.contains(u'/') || prefix.contains(QDir::separator()) || prefix.contains(QLatin1String(".."))
             || prefix.contains(QChar(0));
-}
-
-// Writes one record into its own file; false (with the reason) when it could not be written whole.
-bool writeRecordFile(const QString &path, const QString &header, const QString &body, QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        *error = file.errorString();
-        return false;
-    }
-    QTextStream out(&file);
-    writeFastaRecord(out, header, body);
-    out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -80,7 +61,7 @@ SplitResult splitFastaFile(const QString &inputPath, const QString &directory, c
     readFastaRecords(input, [&](const QString &header, const QString &body, int number) {
         const QString path = splitterOutputPath(directory, prefix, number);
         QString error;
-        if (!writeRecordFile(path, header, body, &error)) {
+        if (!saveTextFile(path, fastaRecordText(header, body), &error)) {
             result.status = SplitResult::Status::OutputFailed;
             result.record = number;
             result.path = path;

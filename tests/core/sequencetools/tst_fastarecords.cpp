@@ -130,11 +130,7 @@ private slots:
         QFETCH(QString, header);
         QFETCH(QString, text);
         QFETCH(QString, written);
-        QString out;
-        QTextStream stream(&out);
-        writeFastaRecord(stream, header, text);
-        stream.flush();
-        QCOMPARE(out, written);
+        QCOMPARE(fastaRecordText(header, text), written);
     }
 };
 
