@@ -11,6 +11,7 @@
 
 #include "classification/errordetection.h"
 #include "classification/variantlistclassification.h"
+#include "notation/variantlist.h"
 #include "sequence/sequenceinput.h"
 #include "textinput/textreader.h"
 
@@ -87,19 +88,6 @@ QByteArray bytes(std::initializer_list<unsigned char> values)
     return out;
 }
 
-// Every line the reader gives, or none when it takes the file as unreadable.
-std::optional<QStringList> readerLines(const QString &path)
-{
-    TextFileReader reader(path);
-    if (!reader.isOpen())
-        return std::nullopt;
-    QStringList lines;
-    QString line;
-    while (reader.readLine(&line))
-        lines << line;
-    return lines;
-}
-
 void addEncodings()
 {
     QTest::addColumn<QString>("encoding");
@@ -174,7 +162,7 @@ private slots:
         QFETCH(std::optional<QStringList>, lines);
         QTemporaryDir dir;
         const QString path = writeBytes(dir, QStringLiteral("input"), content);
-        QCOMPARE(readerLines(path), lines);
+        QCOMPARE(readTextLines(path), lines);
         QBuffer buffer(&content);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         QCOMPARE(holdsText(buffer), lines.has_value());

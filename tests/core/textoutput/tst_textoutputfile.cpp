@@ -34,7 +34,7 @@ QByteArray contents(const QString &path)
 // Every writer's output is far larger than this; an older file is smaller.
 constexpr rlim_t sizeLimit = 8192;
 
-// One run of a writer whose only output is `folder`/`name`, and what that file should hold.
+// One run of a writer whose only output is `target`, and what that file should hold.
 struct WriterRun
 {
     QString target;
@@ -72,6 +72,16 @@ WriterRun writerRun(Writer writer, const QTemporaryDir &inputs, const QString &f
     }
     }
     return {};
+}
+
+// The run of `writer` into `folder`, whose target already holds `old`.
+WriterRun writerRunOverOldFile(Writer writer, const QTemporaryDir &inputs, const QString &folder, const QByteArray &old)
+{
+    WriterRun run = writerRun(writer, inputs, folder);
+    QFile oldFile(run.target);
+    if (!oldFile.open(QIODevice::WriteOnly) || oldFile.write(old) != old.size())
+        qFatal("cannot write %s", qPrintable(run.target));
+    return run;
 }
 
 void addWriters()
@@ -172,11 +182,8 @@ private slots:
         QFETCH(Writer, writer);
         QTemporaryDir inputs;
         QTemporaryDir out;
-        const WriterRun run = writerRun(writer, inputs, out.path());
         const QByteArray old(">old\nACGT\n");
-        QFile oldFile(run.target);
-        QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(old) == old.size());
-        oldFile.close();
+        const WriterRun run = writerRunOverOldFile(writer, inputs, out.path(), old);
 
         QString error;
         {
@@ -197,10 +204,7 @@ private slots:
         QFETCH(Writer, writer);
         QTemporaryDir inputs;
         QTemporaryDir out;
-        const WriterRun run = writerRun(writer, inputs, out.path());
-        QFile oldFile(run.target);
-        QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(">old\n") == 5);
-        oldFile.close();
+        const WriterRun run = writerRunOverOldFile(writer, inputs, out.path(), ">old\n");
 
         QString error;
         {
