@@ -83,7 +83,8 @@ bool holdsText(QIODevice &device)
 
 TextFileReader::TextFileReader(const QString &path) : file(path)
 {
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // The check sees the bytes as they are; the lines are read in text mode, without CR.
+    if (!file.open(QIODevice::ReadOnly))
         return;
     source = &file;
     if (file.isSequential()) {
@@ -93,8 +94,10 @@ TextFileReader::TextFileReader(const QString &path) : file(path)
         source = &kept;
     }
     opened = holdsText(*source);
-    if (opened)
-        stream.emplace(source);
+    if (!opened)
+        return;
+    source->setTextModeEnabled(true);
+    stream.emplace(source);
 }
 
 bool TextFileReader::readLine(QString *line)

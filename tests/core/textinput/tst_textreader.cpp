@@ -151,6 +151,7 @@ private slots:
                                     << std::optional<QStringList>(fasta);
         QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbf") + text << std::optional<QStringList>(fasta);
         QTest::newRow("ordinary text") << text << std::optional<QStringList>(fasta);
+        QTest::newRow("CR LF line ends") << QByteArray(">s1\r\nACGT\r\n") << std::optional<QStringList>(fasta);
         QTest::newRow("text that begins like bzip2") << QByteArray("BZh9 is a name\n")
                                                      << std::optional<QStringList>(QStringList{"BZh9 is a name"});
         QTest::newRow("text that begins like zip") << QByteArray("PKD1\n") << std::optional<QStringList>(QStringList{"PKD1"});
