@@ -1,6 +1,5 @@
 #include "textinput/textreader.h"
 
-
 namespace {
 
 bool isArchive(const QByteArray &head)
