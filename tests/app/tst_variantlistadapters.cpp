@@ -159,22 +159,29 @@ private slots:
     }
 
     // An unreadable file must not look like a successful run over an empty one.
+    // A compressed variants file was read as text and gave rows of garbage.
     void unreadableInputIsReported_data()
     {
         QTest::addColumn<int>("analysis");
-        QTest::newRow("classifyVar") << 0;
-        QTest::newRow("classifyVar, region form") << 1;
-        QTest::newRow("findError") << 2;
+        QTest::addColumn<bool>("compressed"); // else missing
+        QTest::newRow("classifyVar") << 0 << false;
+        QTest::newRow("classifyVar, region form") << 1 << false;
+        QTest::newRow("findError") << 2 << false;
+        QTest::newRow("classifyVar, compressed") << 0 << true;
+        QTest::newRow("findError, compressed") << 2 << true;
     }
     void unreadableInputIsReported()
     {
         QFETCH(int, analysis);
+        QFETCH(bool, compressed);
         QString rcrs = reference("rCRS");
         auto table = resultTable();
         appendTableRow(table.get(), {"old", "row"});
         QLabel status(QStringLiteral("Samples: 1;    Time cost: 0.001 s"));
         QTemporaryDir dir;
-        const QString missing = dir.filePath(QStringLiteral("gone/variants.txt"));
+        const QString missing = compressed
+                ? compressedFastaFixture()
+                : dir.filePath(QStringLiteral("gone/variants.txt"));
         const QString profiles = variantListFixture("threeentries.txt");
         QString unreadable;
         if (analysis == 0)
