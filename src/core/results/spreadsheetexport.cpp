@@ -1,5 +1,5 @@
 #include "results/spreadsheetexport.h"
-#include "textoutput/textoutputfile.h"
+#include "results/textoutputfile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "sequencetools/samefile.h"
 #include "sequencetools/sequencebuilder.h"
 #include "textinput/textreader.h"
-#include "textoutput/textoutputfile.h"
+#include "results/textoutputfile.h"
 
 Snp2seqOutcome writeSequencesFromVariants(const QString &snpFile, const QString &outFile,
                                           const QString &referenceName,

@@ -23,7 +23,7 @@ struct Snp2seqOutcome
 // line and the sequence that sequenceFromVariants builds on the reference named `referenceName`
 // (snp2seqReferenceText). The output replaces an existing file only once it is complete;
 // (*) in a folder that takes no new file, an existing output is written in place instead
-// (textoutput/textoutputfile.h) and left incomplete by a failure or a stop.
+// (results/textoutputfile.h) and left incomplete by a failure or a stop.
 // `stopRequested` is asked before every record.
 Snp2seqOutcome writeSequencesFromVariants(const QString &snpFile, const QString &outFile,
                                           const QString &referenceName,

@@ -2,7 +2,7 @@
 #include "sequencetools/fastarecords.h"
 #include "sequencetools/samefile.h"
 #include "textinput/textreader.h"
-#include "textoutput/textoutputfile.h"
+#include "results/textoutputfile.h"
 
 #include <QDir>
 

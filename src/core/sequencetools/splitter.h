@@ -24,7 +24,7 @@ QString splitterOutputPath(const QString &directory, const QString &prefix, int 
 // Writes every record of the multi-FASTA file `inputPath` (header line, sequence lines joined
 // into one) into a file of its own in `directory`, named by `prefix` and the record's number.
 // Existing files of those names are replaced, each only once its new contents are complete
-// (textoutput/textoutputfile.h: in a folder that takes no new file, written in place).
+// (results/textoutputfile.h: in a folder that takes no new file, written in place).
 // Refuses, before writing anything, a prefix holding "/", ".." or NUL, and a run in which an
 // output file would be the input itself. Stops at the first file that cannot be written.
 SplitResult splitFastaFile(const QString &inputPath, const QString &directory, const QString &prefix);

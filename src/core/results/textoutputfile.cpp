@@ -1,4 +1,4 @@
-#include "textoutput/textoutputfile.h"
+#include "results/textoutputfile.h"
 
 bool writeAllBytes(QIODevice &device, const QByteArray &bytes, QString *error)
 {

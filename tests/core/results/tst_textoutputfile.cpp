@@ -9,7 +9,7 @@
 #include "sequencetools/sequencebuilder.h"
 #include "sequencetools/snp2seqfile.h"
 #include "sequencetools/splitter.h"
-#include "textoutput/textoutputfile.h"
+#include "results/textoutputfile.h"
 
 #include <linux/capability.h>
 #include <sys/resource.h>
