@@ -15,6 +15,7 @@
 #include "tablefitting.h"
 #include "tablerows.h"
 #include "tranform.h"
+#include "windowplacement.h"
 #include "workerrun.h"
 
 #include <QCloseEvent>
@@ -22,6 +23,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -65,9 +68,17 @@ MainWindow::MainWindow(QWidget *parent)
     for (AnalysisTab *tab : {&wholeTab, &withoutDloopTab, &dloopTab, &optionalTab})
         tab->arrivingRows = new ArrivingRows(tab->table, ui->status_label);
 
-    // Centre on the primary screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QRect(QPoint(0, 0), size()).center());
+        move(windowPlacement(size(), screen->availableGeometry()));
+
+    // The tool box gives its pages the height its item buttons leave, less than the help texts
+    // were drawn for, and the last line of a scrolled-down text fell below the page's end.
+    // Each text fills its page instead.
+    for (QTextBrowser *help : {ui->textBrowser_1, ui->textBrowser_2}) {
+        auto *fill = new QVBoxLayout(help->parentWidget());
+        fill->setContentsMargins(QMargins());
+        fill->addWidget(help);
+    }
 
     // "Sequences" is every tab's starting data type: the variants road and
     // Submit stay off until something has been chosen.

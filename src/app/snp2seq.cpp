@@ -13,6 +13,7 @@ QString snp2seq::seq(QString variantsText, QString refName)
 
 void snp2seq::run()
 {
-    // A window closed during the run asks the worker to stop: the output is then left as it was.
+    // A window closed during the run asks the worker to stop: the output is then left as it was
+    // (unless written in place, see snp2seqfile.h).
     m_outcome = writeSequencesFromVariants(snpFile, outFile, refName, [this] { return isInterruptionRequested(); });
 }

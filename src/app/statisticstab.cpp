@@ -28,4 +28,10 @@ void runAssociationStatistics(const QString &text, int testIndex, QTableWidget *
         return;
     }
     appendTableRows(table, run.rows);
+    // At the default width "* 0.000723233" showed as "* ...", and a column the user widened to
+    // read it squeezed its neighbours until "0.333333" broke over two lines. Every number of a
+    // run is read whole, on one line. The last column keeps filling the rest of the table: sized
+    // to its contents it would stop stretching.
+    for (int column = 0; column < table->columnCount() - 1; ++column)
+        table->resizeColumnToContents(column);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "results/analysisrows.h"
+#include "classification/analysisrows.h"
 #include "tablerows.h"
 #include <QString>
 #include <functional>

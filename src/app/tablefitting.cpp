@@ -1,6 +1,7 @@
 #include "tablefitting.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -21,7 +22,17 @@ void keepRowsFittedToColumns(QTableWidget *table)
     auto *refit = new QTimer(table);
     refit->setSingleShot(true);
     refit->setInterval(50);
-    QObject::connect(refit, &QTimer::timeout, table, &QTableView::resizeRowsToContents);
+    QObject::connect(refit, &QTimer::timeout, table, [table] {
+        // A table shown at its end (a run that followed its rows down) stays there: rows grown
+        // taller would push the last one below the table's edge.
+        const QScrollBar *bar = table->verticalScrollBar();
+        const bool atEnd = bar->value() > 0 && bar->value() == bar->maximum();
+        table->resizeRowsToContents();
+        if (atEnd) {
+            table->doItemsLayout(); // the scroll range follows the new heights now, not later
+            table->scrollToBottom();
+        }
+    });
     QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, refit,
                      [refit](int, int oldSize, int newSize) {
                          if (oldSize != newSize)

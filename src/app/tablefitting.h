@@ -11,5 +11,6 @@ void fitColumnsToHeaders(QTableWidget *table);
 // Rows are fitted to their contents as they are appended, at the column widths of that
 // moment. A width that changes afterwards (the vertical scroll bar appearing beside the first
 // rows narrows the stretched last column; the user drags a column border) fits all rows again,
-// so that no cell hides the end of its text behind "...".
+// so that no cell hides the end of its text behind "...". A table scrolled to its end stays at
+// its end through the refit.
 void keepRowsFittedToColumns(QTableWidget *table);

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "scripteddialogs.h"
 #include "ui_mainwindow.h"
+#include "windowplacement.h"
 
 #include <QtTest>
 
@@ -105,9 +106,13 @@ private slots:
                                  "tab_5_pushButton_1", "tab_8_pushButton_2", "tab_7_pushButton_1"})
             QVERIFY2(child(window, name)->isEnabledTo(&window), name);
 
-        // Centred on the primary screen.
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(window.pos(), screen.center() - QRect(QPoint(0, 0), window.size()).center());
+        // Placed on the primary screen's free area (centred where it fits); the offscreen
+        // screen is smaller than the window, whose top-left corner must still be on it.
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(window.pos(), windowPlacement(window.size(), available));
+        QVERIFY2(available.contains(window.pos()), qPrintable(QStringLiteral("at %1, %2")
+                                                                      .arg(window.pos().x())
+                                                                      .arg(window.pos().y())));
 
         // The tab font is the largest "Times" size (at most 12) in which the
         // widest page title fits its label, or the floor.

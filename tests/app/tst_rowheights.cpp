@@ -1,17 +1,20 @@
 // Result rows show their whole text: each row is as high as its cells need at the width their
 // columns have once the rows are shown. The first rows of a run are fitted before the table's
 // vertical scroll bar appears; the bar narrows the stretched last column, and a row fitted at
-// the wider column would hide the end of its variant list behind "...".
+// the wider column would hide the end of its variant list behind "...". A table that follows
+// its rows down ends a run with its last row whole in view, also once the rows are refitted.
 
 #include "appearance.h"
+#include "cellmeasure.h"
 #include "fakeworkers.h"
 #include "mainwindow.h"
 #include "scripteddialogs.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 
-#include <QAbstractItemDelegate>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,29 +22,12 @@
 
 namespace {
 
-// The height a cell's text needs, word-wrapped at the column's present width, measured as the
-// table measures a row when it fits it.
-int neededHeight(const QTableWidget *table, int row, int column)
-{
-    const QModelIndex index = table->model()->index(row, column);
-    QStyleOptionViewItem option;
-    option.initFrom(table->viewport());
-    option.font = table->font();
-    option.fontMetrics = QFontMetrics(option.font);
-    if (table->wordWrap())
-        option.features |= QStyleOptionViewItem::WrapText;
-    option.textElideMode = table->textElideMode();
-    const int grid = table->showGrid() ? 1 : 0;
-    option.rect = QRect(0, 0, table->columnWidth(column) - grid, 1);
-    return table->itemDelegateForIndex(index)->sizeHint(option, index).height() + grid;
-}
-
 // "" when every cell fits its row; otherwise which cell does not, and by how much.
 QString firstCellThatDoesNotFit(const QTableWidget *table)
 {
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < table->columnCount(); ++column) {
-            const int needed = neededHeight(table, row, column);
+            const int needed = neededCellHeight(table, row, column);
             if (needed > table->rowHeight(row))
                 return QStringLiteral("%1, column %2: needs %3 pixels, has %4")
                         .arg(table->item(row, 0)->text())
@@ -53,7 +39,37 @@ QString firstCellThatDoesNotFit(const QTableWidget *table)
     return QString();
 }
 
+// Samples in the fasta-like format whose variant lists grow from row to row, so that rows of
+// different heights fill more than the table's height; with `claim`, each carries the claimed
+// haplogroup line of the error-detection format.
+QString growingSamples(bool claim)
+{
+    const QStringList variants{"73", "263", "315.1C", "750", "1438", "2706", "4769", "7028", "8860", "11719",
+                               "14766", "15326", "16519C", "16223", "12705", "10400", "9540", "10398"};
+    QString text;
+    for (int sample = 1; sample <= 30; ++sample) {
+        text += QStringLiteral(">sample %1\n%2\n").arg(sample).arg(variants.mid(0, 2 + sample % 17).join(u' '));
+        if (claim)
+            text += QStringLiteral("# H1\n");
+    }
+    return text;
+}
+
+// Whether the last row of `table` lies wholly inside the part of the table that is shown.
+QString lastRowHidden(const QTableWidget *table)
+{
+    const int last = table->rowCount() - 1;
+    const QRect row = table->visualRect(table->model()->index(last, 0));
+    if (table->viewport()->rect().contains(row))
+        return QString();
+    return QStringLiteral("row %1 at %2..%3, shown 0..%4").arg(last).arg(row.top()).arg(row.bottom()).arg(table->viewport()->height() - 1);
+}
+
+enum class ScrollingRun { ErrorDetection, Transform, DetailedParsing };
+
 } // namespace
+
+Q_DECLARE_METATYPE(ScrollingRun)
 
 class TestRowHeights : public QObject
 {
@@ -89,16 +105,67 @@ private slots:
         QTRY_COMPARE(firstCellThatDoesNotFit(table), QString());
     }
 
+    void runEndsOnItsWholeLastRow_data()
+    {
+        QTest::addColumn<ScrollingRun>("run");
+        QTest::addColumn<QString>("tableName");
+        QTest::newRow("Error detection") << ScrollingRun::ErrorDetection << "tab_4_tableWidget";
+        QTest::newRow("Transform") << ScrollingRun::Transform << "tab_8_tableWidget";
+        QTest::newRow("Detailed parsing, gene table") << ScrollingRun::DetailedParsing << "tab_5_tableWidget_1";
+        QTest::newRow("Detailed parsing, region table") << ScrollingRun::DetailedParsing << "tab_5_tableWidget_2";
+    }
+
+    // The tables that follow each new row to the bottom end a run with the last row in view, not
+    // half hidden below the table's edge once the rows have their heights.
+    void runEndsOnItsWholeLastRow()
+    {
+        QFETCH(ScrollingRun, run);
+        QFETCH(QString, tableName);
+
+        WindowFixture f;
+        auto *table = f.get<QTableWidget>(tableName);
+        f.get<QTabWidget>("tabWidget")->setCurrentWidget(table->parentWidget());
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+
+        QTemporaryDir dir;
+        switch (run) {
+        case ScrollingRun::ErrorDetection: {
+            QFile file(dir.filePath("claims.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+            file.write(growingSamples(true).toUtf8());
+            file.close();
+            f.dialogs->openAnswers << file.fileName();
+            f.get<QPushButton>("tab_4_pushButton_1")->click();
+            f.get<QPushButton>("tab_4_pushButton_3")->click();
+            break;
+        }
+        case ScrollingRun::Transform:
+            f.get<QPlainTextEdit>("tab_8_plainTextEdit_1")->setPlainText(growingSamples(false));
+            f.get<QPushButton>("tab_8_pushButton_2")->click();
+            break;
+        case ScrollingRun::DetailedParsing:
+            f.get<QPlainTextEdit>("tab_5_plainTextEdit_1")->setPlainText(growingSamples(false));
+            f.get<QPushButton>("tab_5_pushButton_1")->click();
+            break;
+        }
+
+        QCOMPARE(table->rowCount(), 30);
+        // The scroll bar narrows the stretched last column, and the rows are fitted again to it:
+        // only then are the heights final.
+        QTRY_VERIFY(table->verticalScrollBar()->isVisible());
+        QTRY_COMPARE(firstCellThatDoesNotFit(table), QString());
+        QCOMPARE(lastRowHidden(table), QString());
+    }
+
     // Rows that arrive together are written together and the table, sorted by a header click,
     // is sorted once after them: each row keeps the height of its own cells wherever the sort
     // puts it.
     void burstIntoSortedTable()
     {
-        MainWindow window;
-        auto *dialogs = new ScriptedDialogs;
-        window.setDialogService(std::unique_ptr<DialogService>(dialogs));
+        WindowFixture f;
         auto *factory = new FakeWorkerFactory;
-        window.setWorkerFactory(std::unique_ptr<WorkerFactory>(factory));
+        f.window.setWorkerFactory(std::unique_ptr<WorkerFactory>(factory));
         // Variant lists of 1 to 120 variants, the longest first, under names in reverse order.
         QList<QStringList> results;
         for (int done = 1; done <= 12; ++done) {
@@ -110,14 +177,14 @@ private slots:
             results << result;
         }
         factory->prepare = [&](FakeWorker &worker) { worker.results = results; };
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
 
-        auto *table = window.findChild<QTableWidget *>("tab_3_tableWidget");
+        auto *table = f.get<QTableWidget>("tab_3_tableWidget");
         table->sortByColumn(0, Qt::AscendingOrder);
-        dialogs->openManyAnswers << QStringList{"/data/a.fasta"};
-        window.findChild<QPushButton *>("tab_3_pushButton_1")->click();
-        window.findChild<QPushButton *>("tab_3_pushButton_4")->click();
+        f.dialogs->openManyAnswers << QStringList{"/data/a.fasta"};
+        f.get<QPushButton>("tab_3_pushButton_1")->click();
+        f.get<QPushButton>("tab_3_pushButton_4")->click();
 
         QCOMPARE(table->rowCount(), results.size());
         for (int row = 0; row < table->rowCount(); ++row) {

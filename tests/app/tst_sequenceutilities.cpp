@@ -238,6 +238,15 @@ private slots:
         QCOMPARE(warnings().at(1), QStringLiteral("Cannot read the file %1.").arg(gone));
         QVERIFY(!QFileInfo::exists(output));
         QVERIFY(snpSubmit()->isEnabled());
+
+        // A compressed variants file, which was read as text and built into sequences.
+        const QString compressed = compressedFastaFixture();
+        chooseSnpFile(compressed);
+        dialogs->saveAnswers << output;
+        snpSubmit()->click();
+        QCOMPARE(warnings().size(), 3);
+        QCOMPARE(warnings().at(2), QStringLiteral("Cannot read the file %1.").arg(compressed));
+        QVERIFY(!QFileInfo::exists(output));
     }
 
     // A thread that cannot be created (here: a stack size the system refuses) ends the wait.

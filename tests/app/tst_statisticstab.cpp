@@ -9,8 +9,10 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -71,6 +73,21 @@ private slots:
         f.counts->setPlainText("\nH1 10 20\n");
         f.press();
         QCOMPARE(f.table->rowCount(), 3);
+    }
+
+    // The columns are fitted to the numbers of a run (the caption check reads them whole); the
+    // last one still fills the rest of the table, as the form has it.
+    void lastColumnStillFillsTheTable()
+    {
+        Fixture f;
+        f.window.show();
+        f.get<QTabWidget>("tabWidget")->setCurrentWidget(f.table->parentWidget());
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.counts->setPlainText("H1 10 20\nM7;30;15\nD4,0,5\nX 0 0");
+        f.test->setCurrentIndex(2);
+        f.press();
+        const QHeaderView *header = f.table->horizontalHeader();
+        QCOMPARE(header->length(), header->viewport()->width());
     }
 
     void badInput_data()

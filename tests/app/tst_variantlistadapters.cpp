@@ -159,22 +159,29 @@ private slots:
     }
 
     // An unreadable file must not look like a successful run over an empty one.
+    // A compressed variants file was read as text and gave rows of garbage.
     void unreadableInputIsReported_data()
     {
         QTest::addColumn<int>("analysis");
-        QTest::newRow("classifyVar") << 0;
-        QTest::newRow("classifyVar, region form") << 1;
-        QTest::newRow("findError") << 2;
+        QTest::addColumn<bool>("compressed"); // else missing
+        QTest::newRow("classifyVar") << 0 << false;
+        QTest::newRow("classifyVar, region form") << 1 << false;
+        QTest::newRow("findError") << 2 << false;
+        QTest::newRow("classifyVar, compressed") << 0 << true;
+        QTest::newRow("findError, compressed") << 2 << true;
     }
     void unreadableInputIsReported()
     {
         QFETCH(int, analysis);
+        QFETCH(bool, compressed);
         QString rcrs = reference("rCRS");
         auto table = resultTable();
         appendTableRow(table.get(), {"old", "row"});
         QLabel status(QStringLiteral("Samples: 1;    Time cost: 0.001 s"));
         QTemporaryDir dir;
-        const QString missing = dir.filePath(QStringLiteral("gone/variants.txt"));
+        const QString missing = compressed
+                ? compressedFastaFixture()
+                : dir.filePath(QStringLiteral("gone/variants.txt"));
         const QString profiles = variantListFixture("threeentries.txt");
         QString unreadable;
         if (analysis == 0)
@@ -288,7 +295,7 @@ private slots:
     }
 
     // The help page's error-detection example: its recommendation is the classification's
-    // haplogroup, and a semicolon binds to the name before it.
+    // haplogroup, and its three ways of writing B4, D4 and F4 all claim the three.
     void manualErrorDetectionExample()
     {
         QTemporaryDir dir;
@@ -320,10 +327,13 @@ private slots:
             QCOMPARE(checks.at(i).at(4), classes.at(i).at(4));
         }
         QVERIFY2(checks.at(0).at(1).startsWith(QLatin1String("M7b:")), qPrintable(checks.at(0).at(1)));
-        QVERIFY2(checks.at(1).at(1).startsWith(QLatin1String("F4:")), qPrintable(checks.at(1).at(1)));
-        QVERIFY(!checks.at(1).at(1).contains(QLatin1String("B4:")));
-        const QStringList judged = checks.at(2).at(1).split(QStringLiteral("; "));
-        QCOMPARE(judged.size(), 3);
+        for (const int i : {1, 2, 3}) {
+            QStringList judgedNames;
+            for (const QString &judgement : checks.at(i).at(1).split(QStringLiteral("; ")))
+                judgedNames << judgement.section(u':', 0, 0);
+            judgedNames.sort();
+            QCOMPARE(judgedNames, (QStringList{"B4", "D4", "F4"}));
+        }
         QCOMPARE(checks.at(3).at(1), checks.at(2).at(1));
     }
 };

@@ -40,6 +40,12 @@ inline int samplesStatusCount(const QString &status)
 }
 
 // The path of a variant-list fixture in tests/data/variantlists/.
+// A real FASTA file in the form it is usually downloaded: compressed with gzip.
+inline QString compressedFastaFixture()
+{
+    return QStringLiteral(BRELVANT_TEST_DATA "/samples/compressed/JQ704413_H1a1a.fasta.gz");
+}
+
 inline QString variantListFixture(const char *name)
 {
     return QStringLiteral(BRELVANT_TEST_DATA "/variantlists/") + QLatin1String(name);

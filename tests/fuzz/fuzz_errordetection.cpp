@@ -41,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const ProfileTable &table = setup().table;
     FuzzInputFile input(data, size, "claimed.txt");
     const std::optional<QStringList> lines = readTextLines(input.path);
-    FUZZ_REQUIRE(lines.has_value());
+    FUZZ_REQUIRE(lines.has_value() == readsAsText(input.bytes));
+    if (!lines)
+        return 0;
     for (const ErrorDetectionRecord &record : readErrorDetectionRecords(*lines))
         FUZZ_REQUIRE(findErrorRow(table, record, rcrs).size() == 5);
     return 0;

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int regionChoice = (data[0] / 3) % regionCount;
     FuzzInputFile input(data + 1, size - 1, "sample.fasta");
     const FastaFile file = readFastaSamples(input.path);
-    FUZZ_REQUIRE(file.opened);
+    FUZZ_REQUIRE(file.opened == readsAsText(input.bytes));
     for (const FastaSample &sample : file.samples) {
         const QString cleaned = cleanSequence(sample.sequence);
         FUZZ_REQUIRE(wordsOnly.match(cleaned).hasMatch());

@@ -10,7 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ensureApplication();
     FuzzInputFile input(data, size, "table.txt");
     const std::optional<ProfileTable> whole = readProfileTable(input.path);
-    FUZZ_REQUIRE(whole.has_value());
+    FUZZ_REQUIRE(whole.has_value() == readsAsText(input.bytes));
+    if (!whole)
+        return 0;
     const std::optional<ProfileTable> region = readProfileTable(input.path, PositionRegion{100, 16000});
     FUZZ_REQUIRE(region.has_value() && region->size() == whole->size());
     const VariantSet sample{QStringLiteral("73"), QStringLiteral("263"), QStringLiteral("315+C"),

@@ -2,18 +2,19 @@
 // written into a FASTA file in a scratch folder. The first byte chooses the reference (RSRS
 // when odd); the rest is the text, and the file. The built sequence holds only the letters of
 // the reference and of the tokens, and is never longer than the reference and the text
-// together; the file holds each record's header and sequence, in order, and the variants file
-// is never changed.
+// together; the file holds each record's header and sequence, in order (nothing when the
+// variants file is not text), and the variants file is never changed.
 #include "fuzzsupport.h"
 
 #include "notation/patterns.h"
 #include "sequencetools/fastarecords.h"
 #include "sequencetools/sequencebuilder.h"
 #include "sequencetools/snp2seqfile.h"
+#include "textinput/textreader.h"
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QTextStream>
+#include <QFileInfo>
 
 namespace {
 
@@ -43,12 +44,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString outPath = FuzzInputFile::folder().filePath(QStringLiteral("sequences.fasta"));
     QFile::remove(outPath);
     const Snp2seqOutcome outcome = writeSequencesFromVariants(input.path, outPath, referenceName);
+    TextFileReader in(input.path);
+    // A file that is not text is refused like one that cannot be read: nothing is written.
+    FUZZ_REQUIRE(in.isOpen() == readsAsText(input.bytes));
+    if (!in.isOpen()) {
+        FUZZ_REQUIRE(outcome.status == Snp2seqOutcome::Status::InputUnreadable && !QFileInfo::exists(outPath));
+        return 0;
+    }
     FUZZ_REQUIRE(outcome.status == Snp2seqOutcome::Status::Written);
 
     // What the file must hold: every record the loop reads, its header and its sequence.
-    QFile again(input.path);
-    FUZZ_REQUIRE(again.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&again);
     QString expected;
     int records = 0;
     readFastaRecords(

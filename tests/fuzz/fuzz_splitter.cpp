@@ -3,15 +3,15 @@
 // byte says whether the prefix is "rec" (even) or the input's first line, at most 12
 // characters (odd), so that prefixes that would leave the folder are tried too; the rest is
 // the file. The input is never changed, and the folder then holds exactly one file per record,
-// each with the record's header line and its sequence lines joined into one.
+// each with the record's header line and its sequence lines joined into one; a file that is
+// not text gives no file at all.
 #include "fuzzsupport.h"
 
 #include "sequencetools/fastarecords.h"
 #include "sequencetools/splitter.h"
+#include "textinput/textreader.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QTextStream>
 
 namespace {
 
@@ -24,9 +24,8 @@ struct Record
     QString body;
 };
 
-QList<Record> loopRecords(QIODevice &device, const RecordLoopOptions &options)
+QList<Record> loopRecords(TextFileReader &in, const RecordLoopOptions &options)
 {
-    QTextStream in(&device);
     QList<Record> records;
     readFastaRecords(
             in,
@@ -51,11 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     FuzzInputFile input(data + 1, size - 1, "multi.fasta");
+    const bool text = readsAsText(input.bytes);
     {
-        QByteArray bytes = input.bytes;
-        QBuffer buffer(&bytes);
-        FUZZ_REQUIRE(buffer.open(QIODevice::ReadOnly));
-        loopRecords(buffer, RecordLoopOptions{QStringLiteral(" "), true});
+        TextFileReader reader(input.path);
+        FUZZ_REQUIRE(reader.isOpen() == text);
+        loopRecords(reader, RecordLoopOptions{QStringLiteral(" "), true});
     }
     if (input.bytes.count('>') >= mostRecordsWritten)
         return 0;
@@ -75,10 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(result.status == SplitResult::Status::PrefixRefused && written.isEmpty());
         return 0;
     }
+    // A file that is not text is refused like one that cannot be read.
+    if (!text) {
+        FUZZ_REQUIRE(result.status == SplitResult::Status::InputUnreadable && written.isEmpty());
+        return 0;
+    }
     FUZZ_REQUIRE(result.status == SplitResult::Status::Written);
 
-    QFile again(input.path);
-    FUZZ_REQUIRE(again.open(QIODevice::ReadOnly | QIODevice::Text));
+    TextFileReader again(input.path);
     const QList<Record> records = loopRecords(again, {});
     FUZZ_REQUIRE(result.written == records.size());
     FUZZ_REQUIRE(written.size() == records.size());

@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QList<Table> &all = tables();
     FuzzInputFile input(data, size, "variants.txt");
     const std::optional<QStringList> lines = readTextLines(input.path);
-    FUZZ_REQUIRE(lines.has_value());
+    FUZZ_REQUIRE(lines.has_value() == readsAsText(input.bytes));
+    if (!lines)
+        return 0;
     for (const VariantRecord &record : readVariantRecords(*lines)) {
         for (const Table &table : all)
             FUZZ_REQUIRE(classifyVariantRecord(table.profiles, record, table.reference).size() == 5);

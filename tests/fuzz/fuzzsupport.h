@@ -2,6 +2,9 @@
 // What every fuzz target shares: the input as a user's file, and the checks that turn a broken
 // contract into a crash that libFuzzer reports and keeps.
 
+#include "textinput/textreader.h"
+
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -54,6 +57,15 @@ public:
 inline QString fuzzText(const uint8_t *data, size_t size)
 {
     return QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+// Whether the readers take these bytes as text: a file that is not text reads as one that
+// cannot be read (textinput/textreader.h).
+inline bool readsAsText(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    return buffer.open(QIODevice::ReadOnly) && holdsText(buffer);
 }
 
 // Resources and Qt's text codecs want an application object; one for the whole process.

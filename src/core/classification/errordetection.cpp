@@ -43,7 +43,7 @@ QList<ErrorDetectionRecord> readErrorDetectionRecords(const QStringList &lines)
 
 QSet<QString> claimedHaplogroups(const QString &claimedText)
 {
-    const QStringList names = splitAtSeparators(claimedText);
+    const QStringList names = splitAtSeparators(claimedText, Semicolons::Separate);
     return QSet<QString>(names.cbegin(), names.cend());
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "results/analysisrows.h"
+#include "classification/analysisrows.h"
 #include "classification/profiletable.h"
 #include "notation/variantset.h"
 #include <QList>
@@ -31,8 +31,8 @@ bool isClaimedLine(const QString &line);
 // line with nothing waiting is ignored; name and waiting line are emptied after each record.
 QList<ErrorDetectionRecord> readErrorDetectionRecords(const QStringList &lines);
 
-// The claimed haplogroup names: the text split at runs of blanks and commas. Anything else,
-// a semicolon too, is part of the name it touches.
+// The claimed haplogroup names: the text split at runs of blanks, commas and semicolons, the
+// separators the manual's examples use ("B4; D4; F4"). No haplogroup name holds any of them.
 QSet<QString> claimedHaplogroups(const QString &claimedText);
 
 // Per table entry whose name is claimed, in table order: its missing variants as a

@@ -10,22 +10,6 @@ namespace {
 const QString insertion5899 = QStringLiteral("5899+C");
 const QString marker5899 = QStringLiteral("5899+XC");
 
-} // namespace
-
-void polyC5899Rule(VariantSet &scoringSet)
-{
-    QString insertion = QStringLiteral("5899+");
-    for (int count = 1; count <= 5; ++count) {
-        insertion += u'C';
-        if (scoringSet.contains(insertion)) {
-            scoringSet.insert(marker5899);
-            return;
-        }
-    }
-}
-
-namespace {
-
 // Items held, per haplogroup in table order, counted through the index.
 std::vector<int> heldCountsByIndex(const ProfileTable &table, const VariantSet &scoringSet)
 {

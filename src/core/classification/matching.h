@@ -5,10 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-// An insertion of one to five cytosines after 5899 also counts as the tract marker
-// "5899+XC", which is how the profiles write it.
-void polyC5899Rule(VariantSet &scoringSet);
-
 struct MatchResult
 {
     // Table indices of the best-scoring haplogroups, in table order.

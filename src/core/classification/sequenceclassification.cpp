@@ -1,6 +1,7 @@
 #include "classification/sequenceclassification.h"
 
 #include "classification/orderedbatch.h"
+#include "notation/variantset.h"
 #include "results/statustext.h"
 #include "sequence/regionwalk.h"
 

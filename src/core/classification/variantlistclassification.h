@@ -1,5 +1,5 @@
 #pragma once
-#include "results/analysisrows.h"
+#include "classification/analysisrows.h"
 #include "classification/profiletable.h"
 #include "notation/variantlist.h"
 #include <QString>

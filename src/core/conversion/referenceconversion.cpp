@@ -1,10 +1,16 @@
 #include "conversion/referenceconversion.h"
 #include "classification/matching.h"
 #include "notation/notation.h"
+#include "notation/patterns.h"
 #include "notation/variantset.h"
+#include "sequence/variantwalk.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <limits>
+#include <optional>
 
 ConversionDirection conversionDirection(int index)
 {
@@ -97,9 +103,79 @@ SourceVariants normalizeSourceVariants(const QStringList &tokens, const QString 
     return result;
 }
 
+namespace {
+
+// The stretch a deletion token removes, in either form that the variant-list reader leaves a
+// written deletion ("249d", "8281-8289d"); no result for any other token.
+std::optional<PositionRange> deletedStretch(const QString &token)
+{
+    thread_local const QRegularExpression pattern = unicodePattern(QStringLiteral("^(\\d+)(?:-(\\d+))?d$"));
+    const QRegularExpressionMatch match = pattern.match(token);
+    if (!match.hasMatch())
+        return std::nullopt;
+    // toUInt reads a number that does not fit, or digits of another script, as 0.
+    const uint first = match.captured(1).toUInt();
+    const QString lastDigits = match.captured(2);
+    const uint last = lastDigits.isEmpty() ? first : lastDigits.toUInt();
+    if (first == 0 || last < first || last > uint(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return PositionRange{int(first), int(last)};
+}
+
+// The difference positions from first to last.
+QList<uint> diffPositionsWithin(uint first, uint last)
+{
+    QList<uint> inside;
+    for (const QString &position : referenceDiffPositions()) {
+        const uint number = position.toUInt();
+        if (number >= first && number <= last)
+            inside.append(number);
+    }
+    return inside;
+}
+
+// Tokens kept as typed that put a deletion, an N or an ambiguity code without the source base
+// at a difference position say that the sample holds no source base there, so the conversion
+// must not write one. Returns those positions; each such deletion is rewritten in place at its
+// 3'-most equivalent stretch of the target reference, where the variant walk would put it.
+QSet<uint> positionsWithoutSourceBase(PositionKeyedVariants &variantsByPosition, const QString &sourceReference,
+                                      const QString &targetReference)
+{
+    QSet<uint> positions;
+    const QStringList keys = variantsByPosition.keys();
+    for (const QString &key : keys) {
+        if (const std::optional<PositionRange> stretch = deletedStretch(key)) {
+            const QList<uint> inside = diffPositionsWithin(uint(stretch->first), uint(stretch->last));
+            if (inside.isEmpty())
+                continue;
+            for (const uint position : inside)
+                positions.insert(position);
+            const PositionRange shifted = threePrimeShift(targetReference, stretch->first, stretch->last);
+            variantsByPosition.write(key, shifted.first == shifted.last
+                                                  ? QStringLiteral("%1d").arg(shifted.first)
+                                                  : QStringLiteral("%1-%2d").arg(shifted.first).arg(shifted.last));
+            continue;
+        }
+        const TokenPosition parts = tokenPosition(key);
+        if (parts.letter.size() != 1 || diffPositionsWithin(parts.position, parts.position).isEmpty()
+            || parts.position > uint(sourceReference.size()))
+            continue;
+        const QChar letter = parts.letter.at(0);
+        const QString bases = iupacBases(letter);
+        // Codes that hold the source base are left to mean it, as a resolved code would.
+        if (letter == u'N' || (bases.size() > 1 && !bases.contains(sourceReference.at(qsizetype(parts.position) - 1))))
+            positions.insert(parts.position);
+    }
+    return positions;
+}
+
+} // namespace
+
 void convertDiffPositions(PositionKeyedVariants &variantsByPosition, const QString &sourceReference,
                           const QString &targetReference)
 {
+    const QSet<uint> withoutSourceBase = positionsWithoutSourceBase(variantsByPosition, sourceReference,
+                                                                    targetReference);
     for (const QString &position : referenceDiffPositions()) {
         const qsizetype index = qsizetype(position.toUInt()) - 1;
         if (index >= sourceReference.size() || index >= targetReference.size())
@@ -109,8 +185,9 @@ void convertDiffPositions(PositionKeyedVariants &variantsByPosition, const QStri
         // Both references hold one of A, C, G, T here; 825 is the only transversion.
         const bool transition = transitionPartner(source) == target;
         if (!variantsByPosition.contains(position)) {
-            // The sample holds the source base.
-            variantsByPosition.write(position, transition ? position : position + source);
+            // The sample holds the source base, unless a token kept as typed says otherwise.
+            if (!withoutSourceBase.contains(uint(index + 1)))
+                variantsByPosition.write(position, transition ? position : position + source);
             continue;
         }
         const QString value = variantsByPosition.value(position);

@@ -68,7 +68,11 @@ SourceVariants normalizeSourceVariants(const QStringList &tokens, const QString 
 
 // Rewrites the entries under the difference positions relative to the target reference: no
 // entry means the sample holds the source base, a bare position its transition partner, a
-// position and letter that letter. Entries under any other key pass unchanged.
+// position and letter that letter. Where no entry stands but a token kept as typed puts a
+// deletion, an N or an ambiguity code without the source base at the position, the sample
+// holds no source base there and nothing is added; such a deletion is written at its 3'-most
+// equivalent place in the target reference ("247d" from rCRS becomes "249d"). Every other
+// entry passes unchanged.
 void convertDiffPositions(PositionKeyedVariants &variantsByPosition, const QString &sourceReference,
                           const QString &targetReference);
 

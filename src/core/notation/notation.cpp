@@ -9,15 +9,10 @@ bool isBase(QChar c) { return isPurine(c) || isPyrimidine(c); }
 // The two bases of a two-base code, or two null characters for any other letter.
 std::pair<QChar, QChar> twoBaseCode(QChar code)
 {
-    switch (code.unicode()) {
-    case u'R': return {u'A', u'G'};
-    case u'Y': return {u'C', u'T'};
-    case u'K': return {u'G', u'T'};
-    case u'M': return {u'A', u'C'};
-    case u'S': return {u'C', u'G'};
-    case u'W': return {u'A', u'T'};
-    default: return {QChar(), QChar()};
-    }
+    const QString bases = iupacBases(code);
+    if (bases.size() != 2)
+        return {QChar(), QChar()};
+    return {bases.at(0), bases.at(1)};
 }
 
 QString baseChange(const QString &position, QChar reference, QChar base)
@@ -49,6 +44,28 @@ std::optional<QString> substitutionNotation(const QString &position, const QStri
     if (reference.size() != 1 || observed.size() != 1)
         return std::nullopt;
     return substitutionNotation(position, reference.at(0), observed.at(0));
+}
+
+QString iupacBases(QChar letter)
+{
+    switch (letter.unicode()) {
+    case u'A': return QStringLiteral("A");
+    case u'C': return QStringLiteral("C");
+    case u'G': return QStringLiteral("G");
+    case u'T': return QStringLiteral("T");
+    case u'R': return QStringLiteral("AG");
+    case u'Y': return QStringLiteral("CT");
+    case u'K': return QStringLiteral("GT");
+    case u'M': return QStringLiteral("AC");
+    case u'S': return QStringLiteral("CG");
+    case u'W': return QStringLiteral("AT");
+    case u'B': return QStringLiteral("CGT");
+    case u'D': return QStringLiteral("AGT");
+    case u'H': return QStringLiteral("ACT");
+    case u'V': return QStringLiteral("ACG");
+    case u'N': return QStringLiteral("ACGT");
+    default: return QString();
+    }
 }
 
 QChar transitionPartner(QChar base)

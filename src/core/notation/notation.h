@@ -12,6 +12,10 @@ std::optional<QString> substitutionNotation(const QString &position, QChar refer
 std::optional<QString> substitutionNotation(const QString &position, const QString &reference,
                                             const QString &observed);
 
+// The bases an IUPAC letter stands for, in alphabetical order ("R": "AG", "N": "ACGT"); empty
+// for any other character, lower case included.
+QString iupacBases(QChar letter);
+
 // The base a transition reaches: A and G are each other's partner, C and T likewise; any
 // other letter is its own partner. A bare position stands for the partner of the reference
 // base there.

@@ -1,5 +1,4 @@
 #include "notation/variantlist.h"
-#include "classification/matching.h"
 #include "notation/notation.h"
 #include "notation/patterns.h"
 #include "textinput/textreader.h"

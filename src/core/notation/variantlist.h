@@ -38,7 +38,7 @@ bool holdsDigit(const QString &line);
 QList<VariantRecord> readVariantRecords(const QStringList &lines);
 
 // The parts of a text between runs of white space and commas, empty parts dropped. Typed
-// search terms and count lines also take semicolons as separators.
+// search terms, count lines and claimed haplogroups also take semicolons as separators.
 enum class Semicolons { AreText, Separate };
 QStringList splitAtSeparators(const QString &text, Semicolons semicolons = Semicolons::AreText);
 

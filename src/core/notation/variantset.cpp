@@ -28,3 +28,15 @@ void VariantSet::clear()
     m_order.clear();
     m_members.clear();
 }
+
+void polyC5899Rule(VariantSet &scoringSet)
+{
+    QString insertion = QStringLiteral("5899+");
+    for (int count = 1; count <= 5; ++count) {
+        insertion += u'C';
+        if (scoringSet.contains(insertion)) {
+            scoringSet.insert(QStringLiteral("5899+XC"));
+            return;
+        }
+    }
+}

@@ -31,3 +31,7 @@ private:
     QStringList m_order;
     QSet<QString> m_members;
 };
+
+// An insertion of one to five cytosines after 5899 also counts as the tract marker
+// "5899+XC", which is how the profiles write it.
+void polyC5899Rule(VariantSet &scoringSet);

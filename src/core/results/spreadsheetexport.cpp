@@ -1,7 +1,5 @@
 #include "results/spreadsheetexport.h"
-
-#include <QSaveFile>
-#include <QTextStream>
+#include "results/textoutputfile.h"
 
 namespace {
 
@@ -78,23 +76,10 @@ QString spreadsheetXml(const QStringList &headers, const QList<QStringList> &row
 bool writeSpreadsheet(const QString &path, const QStringList &headers,
                       const QList<QStringList> &rows, QString *error)
 {
-    // QSaveFile: a failed write never leaves a truncated spreadsheet in place of an old one.
-    // Where no temporary file can be made beside the target (a writable file in a folder the
-    // user may not add to), the file is written in place rather than not at all.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    QTextStream stream(&file);
-    stream << spreadsheetXml(headers, rows);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    QString reason;
+    if (saveTextFile(path, spreadsheetXml(headers, rows), &reason))
+        return true;
+    if (error)
+        *error = reason;
+    return false;
 }

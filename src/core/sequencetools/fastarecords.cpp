@@ -1,8 +1,7 @@
 #include "sequencetools/fastarecords.h"
 #include "textinput/textreader.h"
-#include <QTextStream>
 
-void readFastaRecords(QTextStream &in, const FastaRecordHandler &handler, const RecordLoopOptions &options)
+void readFastaRecords(TextFileReader &in, const FastaRecordHandler &handler, const RecordLoopOptions &options)
 {
     QString header;
     bool headerSeen = false;
@@ -11,10 +10,7 @@ void readFastaRecords(QTextStream &in, const FastaRecordHandler &handler, const 
     const auto pending = [&] { return !body.isEmpty() || (options.keepRecordsWithoutBody && headerSeen); };
 
     QString line;
-    while (in.readLineInto(&line)) {
-        // The text every other reader sees: a lone surrogate (UTF-16 and UTF-32 decoding pass
-        // one through) would make every pattern fail on the whole variants line.
-        line = replaceUnpairedSurrogates(std::move(line));
+    while (in.readLine(&line)) {
         if (line.startsWith(u'>')) {
             if (pending()) {
                 if (!handler(header, body, number))
@@ -34,7 +30,7 @@ void readFastaRecords(QTextStream &in, const FastaRecordHandler &handler, const 
         handler(header, body, number);
 }
 
-void writeFastaRecord(QTextStream &out, const QString &header, const QString &text)
+QString fastaRecordText(const QString &header, const QString &text)
 {
-    out << header << '\n' << text << '\n';
+    return header + u'\n' + text + u'\n';
 }

@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-class QTextStream;
+class TextFileReader;
 
 // The record files of the sequence utilities: a header line begins with ">", every other line
 // (the empty one included) is a body line of the record that the last header line opened.
@@ -25,11 +25,12 @@ struct RecordLoopOptions
 // record's number (1, 2, ... counting the records handed on). Answers whether to go on.
 using FastaRecordHandler = std::function<bool(const QString &header, const QString &body, int number)>;
 
-// Reads `in` to its end, or until the handler answers false. Empty lines add nothing to a
-// body. Body lines before the first header line form a record only when they hold something.
+// Reads `in` (textinput/textreader.h) to its end, or until the handler answers false. Empty
+// lines add nothing to a body. Body lines before the first header line form a record only when
+// they hold something.
 // Without keepRecordsWithoutBody, a header line whose record has no body is replaced by the
 // next header line and one at the end of the input is dropped.
-void readFastaRecords(QTextStream &in, const FastaRecordHandler &handler, const RecordLoopOptions &options = {});
+void readFastaRecords(TextFileReader &in, const FastaRecordHandler &handler, const RecordLoopOptions &options = {});
 
 // The header line and the text, each followed by a line feed; nothing is added or trimmed.
-void writeFastaRecord(QTextStream &out, const QString &header, const QString &text);
+QString fastaRecordText(const QString &header, const QString &text);

@@ -2,10 +2,8 @@
 #include "sequencetools/fastarecords.h"
 #include "sequencetools/samefile.h"
 #include "sequencetools/sequencebuilder.h"
-
-#include <QFile>
-#include <QSaveFile>
-#include <QTextStream>
+#include "textinput/textreader.h"
+#include "results/textoutputfile.h"
 
 Snp2seqOutcome writeSequencesFromVariants(const QString &snpFile, const QString &outFile,
                                           const QString &referenceName,
@@ -16,43 +14,40 @@ Snp2seqOutcome writeSequencesFromVariants(const QString &snpFile, const QString 
         outcome.status = Snp2seqOutcome::Status::OutputIsInput;
         return outcome;
     }
-    QFile input(snpFile);
-    if (!input.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    TextFileReader input(snpFile);
+    if (!input.isOpen()) {
         outcome.status = Snp2seqOutcome::Status::InputUnreadable;
         return outcome;
     }
-    // No direct-write fallback: an existing file is replaced only by a complete one.
-    QSaveFile output(outFile);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    TextOutputFile output(outFile);
+    if (!output.open()) {
         outcome.status = Snp2seqOutcome::Status::OutputFailed;
         outcome.error = output.errorString();
         return outcome;
     }
 
     const QString referenceText = snp2seqReferenceText(referenceName);
-    QTextStream in(&input);
-    QTextStream out(&output);
     bool stopped = false;
     readFastaRecords(
-            in,
+            input,
             [&](const QString &header, const QString &body, int) {
                 if (stopRequested && stopRequested()) {
                     stopped = true;
                     return false;
                 }
-                writeFastaRecord(out, header, sequenceFromVariants(body, referenceText));
+                if (!output.write(fastaRecordText(header, sequenceFromVariants(body, referenceText))))
+                    return false;
                 ++outcome.records;
                 return true;
             },
             RecordLoopOptions{QStringLiteral(" "), true});
 
-    out.flush();
     if (stopped) {
-        output.cancelWriting(); // the temporary file goes, an existing output stays
+        output.cancel();
         outcome.status = Snp2seqOutcome::Status::Stopped;
         return outcome;
     }
-    if (out.status() != QTextStream::Ok || !output.commit()) {
+    if (!output.commit()) {
         outcome.status = Snp2seqOutcome::Status::OutputFailed;
         outcome.error = output.errorString();
         return outcome;

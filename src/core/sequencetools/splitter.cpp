@@ -1,11 +1,10 @@
 #include "sequencetools/splitter.h"
 #include "sequencetools/fastarecords.h"
 #include "sequencetools/samefile.h"
+#include "textinput/textreader.h"
+#include "results/textoutputfile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
-#include <QTextStream>
 
 namespace {
 
@@ -15,24 +14,6 @@ bool leavesDirectory(const QString &prefix)
 {
     return prefix.contains(u'/') || prefix.contains(QDir::separator()) || prefix.contains(QLatin1String(".."))
             || prefix.contains(QChar(0));
-}
-
-// Writes one record into its own file; false (with the reason) when it could not be written whole.
-bool writeRecordFile(const QString &path, const QString &header, const QString &body, QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        *error = file.errorString();
-        return false;
-    }
-    QTextStream out(&file);
-    writeFastaRecord(out, header, body);
-    out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -49,8 +30,8 @@ SplitResult splitFastaFile(const QString &inputPath, const QString &directory, c
         result.status = SplitResult::Status::PrefixRefused;
         return result;
     }
-    QFile input(inputPath);
-    if (!input.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    TextFileReader input(inputPath);
+    if (!input.isOpen()) {
         result.status = SplitResult::Status::InputUnreadable;
         result.path = inputPath;
         return result;
@@ -59,13 +40,10 @@ SplitResult splitFastaFile(const QString &inputPath, const QString &directory, c
     // The records are counted first: were one of the outputs the input itself, it would be
     // replaced while records after it are still to be read.
     int records = 0;
-    {
-        QTextStream in(&input);
-        readFastaRecords(in, [&](const QString &, const QString &, int number) {
-            records = number;
-            return true;
-        });
-    }
+    readFastaRecords(input, [&](const QString &, const QString &, int number) {
+        records = number;
+        return true;
+    });
     for (int number = 1; number <= records; ++number) {
         if (sameFile(splitterOutputPath(directory, prefix, number), inputPath)) {
             result.status = SplitResult::Status::OutputIsInput;
@@ -75,16 +53,15 @@ SplitResult splitFastaFile(const QString &inputPath, const QString &directory, c
         }
     }
 
-    if (!input.seek(0)) {
+    if (!input.rewind()) {
         result.status = SplitResult::Status::InputUnreadable;
         result.path = inputPath;
         return result;
     }
-    QTextStream in(&input);
-    readFastaRecords(in, [&](const QString &header, const QString &body, int number) {
+    readFastaRecords(input, [&](const QString &header, const QString &body, int number) {
         const QString path = splitterOutputPath(directory, prefix, number);
         QString error;
-        if (!writeRecordFile(path, header, body, &error)) {
+        if (!saveTextFile(path, fastaRecordText(header, body), &error)) {
             result.status = SplitResult::Status::OutputFailed;
             result.record = number;
             result.path = path;

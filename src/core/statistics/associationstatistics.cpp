@@ -18,14 +18,20 @@ QString tr(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
-// What is wrong with one count, or nothing.
-std::optional<QString> countProblem(const QString &text, const char *which, AssociationTest test)
+bool readsAsNumber(const QString &text)
 {
     // A number beyond the range of a double reads as an infinity and is not "ok".
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (std::isnan(value) || (!ok && !std::isinf(value)))
+    return !std::isnan(value) && (ok || std::isinf(value));
+}
+
+// What is wrong with one count, or nothing.
+std::optional<QString> countProblem(const QString &text, const char *which, AssociationTest test)
+{
+    if (!readsAsNumber(text))
         return tr("the %1 count \"%2\" is not a number").arg(tr(which), text);
+    const double value = text.toDouble();
     if (value < 0)
         return tr("the %1 count \"%2\" is below 0").arg(tr(which), text);
     if (std::isinf(value))
@@ -38,6 +44,11 @@ std::optional<QString> countProblem(const QString &text, const char *which, Asso
 double countValue(const QString &text)
 {
     return text.toDouble();
+}
+
+QString lineWarning(const GroupCountLine &line, const QString &problem)
+{
+    return tr("Line %1: %2.").arg(line.lineNumber).arg(problem);
 }
 
 } // namespace
@@ -60,9 +71,16 @@ QList<GroupCountLine> groupCountLines(const QString &text)
     thread_local const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
     QList<GroupCountLine> lines;
     const QStringList texts = text.split(lineBreak);
-    for (qsizetype k = 0; k < texts.size(); ++k) {
+    qsizetype end = texts.size();
+    while (end > 0 && texts.at(end - 1).trimmed().isEmpty())
+        --end;
+    for (qsizetype k = 0; k < end; ++k) {
         if (!texts.at(k).isEmpty())
             lines.append({int(k + 1), splitAtSeparators(texts.at(k), Semicolons::Separate)});
+    }
+    if (!lines.isEmpty()) {
+        const QStringList &fields = lines.first().fields;
+        lines.first().isHeader = fields.size() >= 3 && !readsAsNumber(fields.at(1)) && !readsAsNumber(fields.at(2));
     }
     return lines;
 }
@@ -72,9 +90,9 @@ std::optional<QString> groupCountLineProblem(const QList<GroupCountLine> &lines,
     double cases = 0;
     double controls = 0;
     for (const GroupCountLine &line : lines) {
-        const auto refuse = [&](const QString &problem) {
-            return tr("Line %1: %2.").arg(line.lineNumber).arg(problem);
-        };
+        if (line.isHeader)
+            continue;
+        const auto refuse = [&](const QString &problem) { return lineWarning(line, problem); };
         if (line.fields.size() < 3)
             return refuse(tr("a group name, a case count and a control count are needed"));
         if (const auto problem = countProblem(line.fields.at(1), "case", test))
@@ -86,6 +104,22 @@ std::optional<QString> groupCountLineProblem(const QList<GroupCountLine> &lines,
         if (cases + controls > largestTotal)
             return refuse(tr("the counts up to this line add up to more than %1").arg(int(largestTotal)));
     }
+
+    const GroupTotals totals = groupTotals(lines);
+    const auto aboveTotal = [](const QString &count, const char *which, int total) {
+        return tr("the %1 count \"%2\" is more than the %1 total, %3, which the counts make when their sum is "
+                  "cut to a whole number after every line")
+                .arg(tr(which), count)
+                .arg(total);
+    };
+    for (const GroupCountLine &line : lines) {
+        if (line.isHeader)
+            continue;
+        if (countValue(line.fields.at(1)) > totals.cases)
+            return lineWarning(line, aboveTotal(line.fields.at(1), "case", totals.cases));
+        if (countValue(line.fields.at(2)) > totals.controls)
+            return lineWarning(line, aboveTotal(line.fields.at(2), "control", totals.controls));
+    }
     return std::nullopt;
 }
 
@@ -93,6 +127,8 @@ GroupTotals groupTotals(const QList<GroupCountLine> &lines)
 {
     GroupTotals totals;
     for (const GroupCountLine &line : lines) {
+        if (line.isHeader)
+            continue;
         totals.cases = int(std::trunc(double(totals.cases) + countValue(line.fields.at(1))));
         totals.controls = int(std::trunc(double(totals.controls) + countValue(line.fields.at(2))));
     }
@@ -135,6 +171,8 @@ AssociationRun associationStatistics(const QString &text, AssociationTest test)
 
     const GroupTotals totals = groupTotals(lines);
     for (const GroupCountLine &line : lines) {
+        if (line.isHeader)
+            continue;
         const double cases = countValue(line.fields.at(1));
         const double controls = countValue(line.fields.at(2));
         if (!(cases > 0) && !(controls > 0))

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -9,6 +10,17 @@ constexpr double relativeTieTolerance = 1e-7;
 
 // Tables less probable than this share of the observed one are left out of the sums.
 constexpr double negligibleShare = 1e-20;
+
+// A weight below the smallest normal double has lost its precision on the way down (a
+// subnormal keeps ever fewer digits): such a table counts as weighing nothing. Otherwise an
+// observed table whose weight underflows would count itself with a few leftover bits and give
+// a p-value like 4e-323 where the true one lies hundreds of orders of magnitude lower.
+constexpr double smallestWeight = std::numeric_limits<double>::min();
+
+double weightOrZero(double weight)
+{
+    return weight < smallestWeight ? 0 : weight;
+}
 
 // |a'd' - b'c'| in whole numbers: cells up to 2^31 make products that a double would round.
 std::int64_t deviation(double a, double b, double c, double d)
@@ -32,15 +44,15 @@ public:
     }
 
     // Calls visit(a', weight) for the mode and then outwards, one side after the other, each
-    // side until its weights are no longer above `threshold`; the weights fall away from the
-    // mode, so nothing above it is left out.
+    // side until its weights are no longer above `threshold` or weigh nothing; the weights
+    // fall away from the mode, so nothing above it is left out.
     template <typename Visit>
     void walk(double threshold, const Visit &visit) const
     {
         visit(mode, 1.0);
         double weight = 1;
         for (double a = mode; a < last;) {
-            weight *= (rowTotal - a) * (caseTotal - a) / ((a + 1) * (rest + a + 1));
+            weight = weightOrZero(weight * ((rowTotal - a) * (caseTotal - a) / ((a + 1) * (rest + a + 1))));
             a += 1;
             if (!(weight > threshold))
                 break;
@@ -48,7 +60,7 @@ public:
         }
         weight = 1;
         for (double a = mode; a > first;) {
-            weight *= a * (rest + a) / ((rowTotal - a + 1) * (caseTotal - a + 1));
+            weight = weightOrZero(weight * (a * (rest + a) / ((rowTotal - a + 1) * (caseTotal - a + 1))));
             a -= 1;
             if (!(weight > threshold))
                 break;
@@ -56,16 +68,16 @@ public:
         }
     }
 
-    // The weight of the table with a' = `a`; 0 when it is too small for a double.
+    // The weight of the table with a' = `a`; 0 when it is too small for a normal double.
     double weightOf(double a) const
     {
         double weight = 1;
         if (a >= mode) {
             for (double k = mode; k < a && weight > 0; k += 1)
-                weight *= (rowTotal - k) * (caseTotal - k) / ((k + 1) * (rest + k + 1));
+                weight = weightOrZero(weight * ((rowTotal - k) * (caseTotal - k) / ((k + 1) * (rest + k + 1))));
         } else {
             for (double k = mode; k > a && weight > 0; k -= 1)
-                weight *= k * (rest + k) / ((rowTotal - k + 1) * (caseTotal - k + 1));
+                weight = weightOrZero(weight * (k * (rest + k) / ((rowTotal - k + 1) * (caseTotal - k + 1))));
         }
         return weight;
     }

@@ -72,17 +72,29 @@ private slots:
         }
     }
 
+    // A compressed FASTA, the usual download, gave rows of empty names, each with a haplogroup.
+    void unreadableFileInTheMiddle_data()
+    {
+        QTest::addColumn<QString>("unreadable");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << dir.filePath(QStringLiteral("no such folder/lost.fasta")) << "lost.fasta";
+        QTest::newRow("compressed")
+                << compressedFastaFixture()
+                << "JQ704413_H1a1a.fasta.gz";
+    }
     void unreadableFileInTheMiddle()
     {
+        QFETCH(QString, unreadable);
+        QFETCH(QString, name);
         const QStringList files{writeFastaFile(dir, QStringLiteral("before.fasta"), {{"before", with73G()}}),
-                                dir.filePath(QStringLiteral("no such folder/lost.fasta")),
+                                unreadable,
                                 writeFastaFile(dir, QStringLiteral("after.fasta"), {{"after", with73G()}})};
         classifySeq worker(rcrs(), wholeRcrsTable, files);
         const QList<QStringList> rows = runWorker(worker);
 
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0).at(0), QStringLiteral("before"));
-        QCOMPARE(rows.at(1).mid(0, 5), (QStringList{"lost.fasta", "Cannot read file", "", "", ""}));
+        QCOMPARE(rows.at(1).mid(0, 5), (QStringList{name, "Cannot read file", "", "", ""}));
         QCOMPARE(statusCount(rows.at(1).at(5)), 2);
         QCOMPARE(rows.at(2).mid(1, 4), rows.at(0).mid(1, 4));
         QCOMPARE(rows.at(2).at(0), QStringLiteral("after"));

@@ -21,10 +21,8 @@ private slots:
         QTest::newRow("2 order of claims") << QStringList{">s1", "73 263", "#E B"} << Rows{s1};
         QTest::newRow("3 repeated claims, commas") << QStringList{">s1", "73 263", "#B,B   E"} << Rows{s1};
         QTest::newRow("4 case-sensitive") << QStringList{">s1", "73 263", "#b"} << Rows{{"s1", "", "A", "", "73, 263"}};
-        QTest::newRow("5 semicolon is part of a name")
-                << QStringList{">s1", "73 263", "#B;E"} << Rows{{"s1", "", "A", "", "73, 263"}};
-        QTest::newRow("6 semicolon and blank")
-                << QStringList{">s1", "73 263", "#B; E"} << Rows{{"s1", "E:No", "A", "", "73, 263"}};
+        QTest::newRow("5 semicolon separates names") << QStringList{">s1", "73 263", "#B;E"} << Rows{s1};
+        QTest::newRow("6 semicolon and blank") << QStringList{">s1", "73 263", "#B; E"} << Rows{s1};
         QTest::newRow("7 claim before variants") << QStringList{">s1", "#B", "73 263"} << Rows{};
         QTest::newRow("8 second claim ignored")
                 << QStringList{">s1", "73 263", "#A", "#B"} << Rows{{"s1", "A:No", "A", "", "73, 263"}};
@@ -63,6 +61,27 @@ private slots:
         const AnalysisRows result = ::findErrorRows(rcrs(), variantListFixture("threeentries.txt"), writeTextFile(dir, "claims.txt", lines));
         QCOMPARE(result.failure, AnalysisRows::Failure::None);
         QCOMPARE(result.rows, rows);
+    }
+
+    // The manual's claimed lines name B4, D4 and F4 with semicolons, blanks or commas between
+    // them; each form claims all three.
+    void claimedLineForms_data()
+    {
+        QTest::addColumn<QString>("claimedLine");
+        QTest::newRow("semicolons") << "# B4; D4; F4";
+        QTest::newRow("blanks") << "# B4 D4 F4";
+        QTest::newRow("commas") << "# B4, D4, F4";
+        QTest::newRow("semicolons without blanks") << "#B4;D4;F4";
+        QTest::newRow("trailing semicolon") << "# B4; D4; F4;";
+        QTest::newRow("mixed separators") << "# B4 ;D4,; F4";
+    }
+    void claimedLineForms()
+    {
+        QFETCH(QString, claimedLine);
+        const ProfileTable table({"B4", "D4", "F4", "M7b"}, {{"16217"}, {"3010", "5178A"}, {"3970"}, {"4071"}});
+        const QList<ErrorDetectionRecord> records = readErrorDetectionRecords({">s", "16217 3010", claimedLine});
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(findErrorRow(table, records.first(), rcrs()).at(1), QStringLiteral("B4:No; D4:5178A; F4:3970"));
     }
 
     void markerCountsAsPresent()

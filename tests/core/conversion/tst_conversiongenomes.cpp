@@ -21,17 +21,22 @@ struct Job
     bool againstRcrs;
 };
 
-// The variants as the classifiers report them, in walk order.
+// The variants of a sequence as the classifiers report them, in walk order.
+QStringList variantsOfSequence(const QString &sequence, const QString &refSeq)
+{
+    const AlignedRows rows = alignSample(ReferenceRow::forReference(refSeq), sequence);
+    VariantSet scoring;
+    VariantSet reported;
+    deriveVariants(rows, refSeq, scoring, reported);
+    return reported.values();
+}
+
 QStringList variantsOf(const QString &file, const QString &refSeq)
 {
     const FastaFile fasta = readFastaSamples(samples + file);
     if (!fasta.opened || fasta.samples.size() != 1)
         qFatal("not a one-sample FASTA file: %s", qPrintable(file));
-    const AlignedRows rows = alignSample(ReferenceRow::forReference(refSeq), fasta.samples.first().sequence);
-    VariantSet scoring;
-    VariantSet reported;
-    deriveVariants(rows, refSeq, scoring, reported);
-    return reported.values();
+    return variantsOfSequence(fasta.samples.first().sequence, refSeq);
 }
 
 // The substitutions at the difference positions, sorted.
@@ -101,6 +106,35 @@ private slots:
                                                               ConversionRegion::Whole, rcrs(), rsrsSeq);
         QCOMPARE(toRcrs.rows.size(), 1);
         QCOMPARE(atDifferences(toRcrs.rows.at(0).at(3)), expectedRcrs);
+    }
+
+    // rCRS with one base deleted or read as a code: its one variant against rCRS, converted,
+    // is every variant the sequence has against RSRS. The deletion at 247 is that of HG03380,
+    // which lies at 249 against RSRS.
+    void editedRcrs_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("letter"); // empty: the base is deleted
+        QTest::newRow("247 deleted") << 247 << QString();
+        QTest::newRow("N at 16189") << 16189 << QStringLiteral("N");
+        QTest::newRow("Y at 73, neither reference's base") << 73 << QStringLiteral("Y");
+    }
+    void editedRcrs()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, letter);
+        const QString sequence = QString(rcrs()).replace(position - 1, 1, letter);
+        const QStringList againstRcrs = variantsOfSequence(sequence, rcrs());
+        QCOMPARE(againstRcrs.size(), 1);
+        QStringList againstRsrs = variantsOfSequence(sequence, rsrsSeq);
+        againstRsrs.sort();
+
+        const ReferenceConversion toRsrs = convertVariantText(QStringLiteral(">s\n") + againstRcrs.first(),
+                                                              ConversionDirection::RcrsToRsrs, {},
+                                                              ConversionRegion::Whole, rcrs(), rsrsSeq);
+        QStringList converted = toRsrs.rows.at(0).at(4).split(QStringLiteral(", "));
+        converted.sort();
+        QCOMPARE(converted, againstRsrs);
     }
 };
 

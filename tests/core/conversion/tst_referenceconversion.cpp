@@ -242,6 +242,33 @@ private slots:
                 << fromRsrs << "73 263 16519" << transitionPositionsBut({"73", "263", "16519"}, {"825A"});
         QTest::newRow("rCRS, every token dropped") << fromRcrs << "0" << transitionPositionsBut({}, {"825T"});
         QTest::newRow("RSRS, every token dropped") << fromRsrs << "16570A" << transitionPositionsBut({}, {"825A"});
+
+        // A deletion, an N or a code without the source base says that the sample does not
+        // hold the source base there: no substitution is written for it, and a deletion moves
+        // to its 3'-most place in the target reference.
+        QTest::newRow("rCRS 247d moves to 249d") << fromRcrs << "247d" << transitionPositionsBut({"247"}, {"825T", "249d"});
+        QTest::newRow("rCRS 247del, as read") << fromRcrs << "247delG" << transitionPositionsBut({"247"}, {"825T", "249d"});
+        QTest::newRow("rCRS 16189d moves to the run's end")
+                << fromRcrs << "16189d" << transitionPositionsBut({"16189"}, {"825T", "16193d"});
+        QTest::newRow("rCRS range over 16187 and 16189")
+                << fromRcrs << "16185-16190d" << transitionPositionsBut({"16187", "16189"}, {"825T", "16187-16192d"});
+        QTest::newRow("rCRS range over 825") << fromRcrs << "820-830d" << transitionPositionsBut({}, {"820-830d"});
+        QTest::newRow("RSRS 247d stays") << fromRsrs << "247d" << transitionPositionsBut({"247"}, {"825A", "247d"});
+        QTest::newRow("RSRS 16187d moves to 16188d")
+                << fromRsrs << "16187d" << transitionPositionsBut({"16187"}, {"825A", "16188d"});
+        QTest::newRow("rCRS 16189N") << fromRcrs << "16189N" << transitionPositionsBut({"16189"}, {"825T", "16189N"});
+        QTest::newRow("RSRS 16189N") << fromRsrs << "16189N" << transitionPositionsBut({"16189"}, {"825A", "16189N"});
+        QTest::newRow("rCRS 16189R, no T in R") << fromRcrs << "16189R" << transitionPositionsBut({"16189"}, {"825T", "16189R"});
+        QTest::newRow("RSRS 73Y, no G in Y") << fromRsrs << "73Y" << transitionPositionsBut({"73"}, {"825A", "73Y"});
+        QTest::newRow("rCRS 825S, no T in S") << fromRcrs << "825S" << transitionPositionsBut({}, {"825S"});
+        QTest::newRow("rCRS 825V, three bases without T") << fromRcrs << "825V" << transitionPositionsBut({}, {"825V"});
+        // Tokens that leave the source base possible, or that a rule resolves, convert as before.
+        QTest::newRow("rCRS 16189B holds T") << fromRcrs << "16189B" << transitionPositionsBut({}, {"825T", "16189B"});
+        QTest::newRow("rCRS insertion after 16189") << fromRcrs << "16189+C" << transitionPositionsBut({}, {"825T", "16189+C"});
+        QTest::newRow("rCRS N beside a resolved token")
+                << fromRcrs << "16189N 16189A" << transitionPositionsBut({"16189"}, {"825T", "16189N", "16189A"});
+        QTest::newRow("rCRS deletion away from the differences")
+                << fromRcrs << "248d 16188d" << transitionPositionsBut({}, {"825T", "248d", "16188d"});
     }
     void conversionOfLines()
     {
@@ -267,10 +294,10 @@ private slots:
         row("rCRS transversion 16189A", fromRcrs, "16189A", 16189, {"16189A"});
         row("RSRS transversion 73C", fromRsrs, "73C", 73, {"73C"});
         row("RSRS transversion 16189G", fromRsrs, "16189G", 16189, {"16189G"});
-        row("rCRS deletion beside the base", fromRcrs, "16189d", 16189, {"16189d", "16189"});
+        row("rCRS deletion, no base left", fromRcrs, "16189d", 16189, {});
         row("RSRS insertion beside the base", fromRsrs, "16189+C", 16189, {"16189+C", "16189"});
-        row("rCRS N kept whole", fromRcrs, "16189N", 16189, {"16189N", "16189"});
-        row("RSRS unresolved code kept whole", fromRsrs, "16189R", 16189, {"16189R", "16189"});
+        row("rCRS N kept whole", fromRcrs, "16189N", 16189, {"16189N"});
+        row("RSRS unresolved code kept whole", fromRsrs, "16189R", 16189, {"16189R"});
         row("rCRS resolved Y removed", fromRcrs, "16189Y", 16189, {});
         row("RSRS resolved Y removed", fromRsrs, "16189Y", 16189, {});
         row("rCRS 825W removed", fromRcrs, "825W", 825, {});
@@ -504,10 +531,12 @@ private slots:
     }
 
     // Converting to RSRS and back gives the normalized input again, whenever each position
-    // carries one token. Two kinds of token are left out at the difference positions, as
+    // carries one token. Three kinds of token are left out at the difference positions, as
     // neither is converted but each reads differently against the other reference: a number
-    // typed with leading zeros and a letter at 825, and a two-base code that does not hold
-    // the rCRS base (it stays as typed, yet holds the RSRS base or is resolved against it).
+    // typed with leading zeros and a letter at 825; a two-base code that holds the RSRS base
+    // but not the rCRS base (it stays as typed, yet is resolved against RSRS); and a deletion
+    // that touches a difference position, which moves to its 3'-most place against RSRS and
+    // reads back as the same sequence written with a substitution beside the deletion.
     void roundTrip()
     {
         const QHash<QString, QString> codeBases{{"R", "AG"}, {"Y", "CT"}, {"K", "GT"},
@@ -527,10 +556,18 @@ private slots:
                 used.insert(position);
                 QString form = forms.at(random.bounded(int(forms.size())));
                 const bool difference = referenceDiffPositions().contains(QString::number(position));
-                if (difference && codeBases.contains(form) && !codeBases.value(form).contains(rcrs().at(position - 1)))
+                if (difference && codeBases.contains(form) && !codeBases.value(form).contains(rcrs().at(position - 1))
+                    && codeBases.value(form).contains(rsrs().at(position - 1)))
                     form.clear();
-                if (form.contains(QLatin1String("%1")))
-                    form = form.arg(qMin(16569u, position + uint(random.bounded(1, 10))));
+                if (difference && form == QLatin1String("d"))
+                    form.clear();
+                if (form.contains(QLatin1String("%1"))) {
+                    const uint last = qMin(16569u, position + uint(random.bounded(1, 10)));
+                    bool touchesDifference = false;
+                    for (uint covered = position; covered <= last; ++covered)
+                        touchesDifference |= referenceDiffPositions().contains(QString::number(covered));
+                    form = touchesDifference ? QString() : form.arg(last);
+                }
                 const QString zeros = position != 825 && random.bounded(8) == 0 ? QStringLiteral("0") : QString();
                 tokens << zeros + QString::number(position) + form;
             }

@@ -176,6 +176,28 @@ private slots:
         QCOMPARE(set.values(), members);
     }
 
+    void polyC5899Rule_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("one C") << QStringList{"5899+C"} << QStringList{"5899+C", "5899+XC"};
+        QTest::newRow("five C") << QStringList{"5899+CCCCC"} << QStringList{"5899+CCCCC", "5899+XC"};
+        QTest::newRow("six C") << QStringList{"5899+CCCCCC"} << QStringList{"5899+CCCCCC"};
+        QTest::newRow("other letter") << QStringList{"5899+CA"} << QStringList{"5899+CA"};
+        QTest::newRow("marker already there") << QStringList{"5899+XC", "5899+CC"}
+                                              << QStringList{"5899+XC", "5899+CC"};
+    }
+    void polyC5899Rule()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        VariantSet set;
+        for (const QString &v : before)
+            set.insert(v);
+        ::polyC5899Rule(set);
+        QCOMPARE(set.values(), after);
+    }
+
     void readTextLines()
     {
         QTemporaryDir dir;

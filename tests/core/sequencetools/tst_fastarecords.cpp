@@ -3,12 +3,13 @@
 #include <QtTest>
 
 #include "sequencetools/fastarecords.h"
+#include "textinput/textreader.h"
 
 namespace {
 
 using Records = QList<QStringList>; // header, body, number
 
-// Reads `bytes` as a file opened read-only in text mode, the way both tools open their input.
+// Reads `bytes` as a file through the text decoder, the way both tools read their input.
 Records readRecords(const QByteArray &bytes, const RecordLoopOptions &options, int stopAt = 0)
 {
     QTemporaryDir dir;
@@ -16,9 +17,9 @@ Records readRecords(const QByteArray &bytes, const RecordLoopOptions &options, i
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write the input");
     file.close();
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    TextFileReader in(file.fileName());
+    if (!in.isOpen())
         qFatal("cannot read the input");
-    QTextStream in(&file);
     Records records;
     readFastaRecords(
             in,
@@ -129,11 +130,7 @@ private slots:
         QFETCH(QString, header);
         QFETCH(QString, text);
         QFETCH(QString, written);
-        QString out;
-        QTextStream stream(&out);
-        writeFastaRecord(stream, header, text);
-        stream.flush();
-        QCOMPARE(out, written);
+        QCOMPARE(fastaRecordText(header, text), written);
     }
 };
 

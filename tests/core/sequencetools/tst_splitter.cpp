@@ -192,11 +192,18 @@ private slots:
         QCOMPARE(contents(out.filePath(QStringLiteral("splitter_2.fasta"))), QByteArray(">B\nGT\n"));
     }
 
+    // A compressed FASTA was split into files of garbage.
+    void unreadableInput_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("missing") << QStringLiteral("missing.fasta");
+        QTest::newRow("compressed") << compressedFastaFixture();
+    }
     void unreadableInput()
     {
+        QFETCH(QString, input);
         QTemporaryDir out;
-        const SplitResult result = splitFastaFile(out.filePath(QStringLiteral("missing.fasta")), out.path(),
-                                                  QStringLiteral("splitter_"));
+        const SplitResult result = splitFastaFile(QDir(out.path()).filePath(input), out.path(), QStringLiteral("splitter_"));
         QCOMPARE(result.status, Status::InputUnreadable);
         QVERIFY(filesIn(out.path()).isEmpty());
     }

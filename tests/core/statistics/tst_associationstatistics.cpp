@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("one line") << "H1 10 20";
         QTest::newRow("one line among blank lines") << "\n\nH1 10 20\n\n";
         QTest::newRow("one bad line") << "H1 abc";
+        QTest::newRow("one line, then a line of blanks") << "H1 10 20\n \t ";
     }
     void tooFewLines()
     {
@@ -96,12 +97,17 @@ private slots:
                                    << "Line 3: a group name, a case count and a control count are needed.";
         QTest::newRow("two fields") << first + "M7 30" << AssociationTest::Pearson
                                     << "Line 3: a group name, a case count and a control count are needed.";
-        QTest::newRow("blanks only") << first + "  \t" << AssociationTest::Pearson
-                                     << "Line 3: a group name, a case count and a control count are needed.";
+        QTest::newRow("blanks between data lines") << first + "  \t\nM7 30 15" << AssociationTest::Pearson
+                                                   << "Line 3: a group name, a case count and a control count are needed.";
         QTest::newRow("not a number") << first + "M7 abc 15" << AssociationTest::Pearson
                                       << "Line 3: the case count \"abc\" is not a number.";
-        QTest::newRow("header line") << "Group Case Control\n" + first + "M7 30 15" << AssociationTest::Pearson
-                                     << "Line 1: the case count \"Case\" is not a number.";
+        QTest::newRow("not a number after a header") << "Group Case Control\n" + first + "M7 abc 15"
+                                                     << AssociationTest::Pearson
+                                                     << "Line 4: the case count \"abc\" is not a number.";
+        QTest::newRow("header with one count a number") << "Group 5 Control\n" + first << AssociationTest::Pearson
+                                                        << "Line 1: the control count \"Control\" is not a number.";
+        QTest::newRow("header below the first line") << first + "Group Case Control" << AssociationTest::Pearson
+                                                     << "Line 3: the case count \"Case\" is not a number.";
         QTest::newRow("negative") << first + "M7 30 -3" << AssociationTest::Yates
                                   << "Line 3: the control count \"-3\" is below 0.";
         QTest::newRow("nan") << first + "M7 nan 15" << AssociationTest::Pearson
@@ -120,6 +126,15 @@ private slots:
         QTest::newRow("totals past 2^31") << "A 2000000000 0\nB 100000000 47483647\nC 0 1"
                                           << AssociationTest::Fisher
                                           << "Line 3: the counts up to this line add up to more than 2147483647.";
+        // Before, the totals of 1 left row A with c = -0.9, and its p-value was shown.
+        QTest::newRow("case count above its total") << "A 1.9 5\nB 0.9 5" << AssociationTest::Pearson
+                                                    << "Line 1: the case count \"1.9\" is more than the case total, 1, "
+                                                       "which the counts make when their sum is cut to a whole number "
+                                                       "after every line.";
+        QTest::newRow("control count above its total") << "A 5 0.5\nB 5 0.7\nC 5 1.8" << AssociationTest::Yates
+                                                       << "Line 3: the control count \"1.8\" is more than the control "
+                                                          "total, 1, which the counts make when their sum is cut to a "
+                                                          "whole number after every line.";
         QTest::newRow("one count past 2^31") << "A 2147483648 0\nB 1 1" << AssociationTest::Pearson
                                              << "Line 1: the counts up to this line add up to more than 2147483647.";
     }
@@ -132,6 +147,29 @@ private slots:
         QCOMPARE(run.outcome, Outcome::Refused);
         QCOMPARE(run.warning, warning);
         QVERIFY(run.rows.isEmpty());
+    }
+
+    // Before, a header line and a line of blanks that a paste leaves at the end each refused
+    // the whole input.
+    void headerAndTrailingBlanksPassedOver_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("header") << "Group Case Control\n" + workedExampleText;
+        QTest::newRow("header with separators and a note") << " Group;Case,Control\tnote\n" + workedExampleText;
+        QTest::newRow("header after empty lines") << "\n\nGroup Case Control\n" + workedExampleText;
+        QTest::newRow("line of blanks at the end") << workedExampleText + "\n  ";
+        QTest::newRow("lines of blanks at the end, CR LF") << workedExampleText + "\r\n \t\r\n\r\n  \r\n";
+        QTest::newRow("both") << "Group Case Control\n" + workedExampleText + "\n \n";
+    }
+    void headerAndTrailingBlanksPassedOver()
+    {
+        QFETCH(QString, text);
+        for (const AssociationTest test : {AssociationTest::Fisher, AssociationTest::Yates, AssociationTest::Pearson}) {
+            const AssociationRun run = associationStatistics(text, test);
+            QCOMPARE(run.outcome, Outcome::Computed);
+            QVERIFY(run.warning.isEmpty());
+            QCOMPARE(run.rows, associationStatistics(workedExampleText, test).rows);
+        }
     }
 
     void totalsAtTheLimit()
@@ -175,6 +213,9 @@ private slots:
                                              << Rows{{"A", "3", "4", "-", "-", "-"}};
         QTest::newRow("one group holds all, Fisher") << "A 3 4\nB 0 0" << AssociationTest::Fisher
                                                      << Rows{{"A", "3", "4", "1", "-", "-"}};
+        // The header still counts as a line: one group alone against nothing.
+        QTest::newRow("header and one group") << "Group Case Control\nA 3 4" << AssociationTest::Pearson
+                                              << Rows{{"A", "3", "4", "-", "-", "-"}};
         QTest::newRow("every case in one group") << "A 5 2\nB 0 3" << AssociationTest::Fisher
                                                  << Rows{{"A", "5", "2", "0.166667", "-", "-"},
                                                          {"B", "0", "3", "0.166667", "-", "-"}};
@@ -187,6 +228,19 @@ private slots:
         const AssociationRun run = associationStatistics(text, test);
         QCOMPARE(run.outcome, Outcome::Computed);
         QCOMPARE(run.rows, rows);
+    }
+
+    // Before, the weights of the tables far from the mode went below the smallest normal
+    // double instead of to zero, and the p-value of about 1e-824 was shown as 3.95253e-323.
+    void pValueBelowTheSmallestDouble()
+    {
+        const AssociationRun run = associationStatistics(
+                QStringLiteral("G0 43242 41349\nG1 27937 3852\nG2 48329 19569\nG3 8236 13902"), AssociationTest::Fisher);
+        QCOMPARE(run.outcome, Outcome::Computed);
+        QStringList pValues;
+        for (const QStringList &row : run.rows)
+            pValues << row.at(3);
+        QCOMPARE(pValues, (QStringList{"* 0", "* 0", "* 0", "* 0"}));
     }
 
     void pValueText_data()

@@ -27,6 +27,8 @@ private slots:
         QTest::newRow("no controls") << QList<int>{3, 0, 2, 0} << "1";
         QTest::newRow("no cases") << QList<int>{0, 4, 0, 7} << "1";
         QTest::newRow("below the smallest double") << QList<int>{1000, 0, 0, 1000} << "0";
+        // About 1e-824: the observed table's weight underflows to a subnormal, not to 0.
+        QTest::newRow("weights below the smallest normal double") << QList<int>{48329, 19569, 79415, 59103} << "0";
         QTest::newRow("worked example H1") << QList<int>{10, 20, 30, 20} << "0.0368348";
         QTest::newRow("worked example M7") << QList<int>{30, 15, 10, 25} << "0.00143287";
         QTest::newRow("worked example D4") << QList<int>{0, 5, 40, 35} << "0.0547427";

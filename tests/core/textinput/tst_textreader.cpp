@@ -1,16 +1,22 @@
 // The one decoder of the program's text files: a lone surrogate that a UTF-16 or UTF-32 file
 // carries becomes U+FFFD, as a bad byte of a UTF-8 file does, so the readers behind it see
-// the same text whatever the file's encoding.
+// the same text whatever the file's encoding; and a file that is not text (an archive, NUL
+// bytes in 8-bit text) reads as one that cannot be read.
 
 #include "testsupport.h"
+#include <QtConcurrent>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include "classification/errordetection.h"
 #include "classification/variantlistclassification.h"
+#include "notation/variantlist.h"
 #include "sequence/sequenceinput.h"
 #include "textinput/textreader.h"
 
 Q_DECLARE_METATYPE(QList<QStringList>)
+Q_DECLARE_METATYPE(std::optional<QStringList>)
 
 namespace {
 
@@ -74,6 +80,14 @@ FilePair writePair(const QTemporaryDir &dir, const QStringList &lines, const QSt
             writeBytes(dir, QStringLiteral("utf8.txt"), replaceUnpairedSurrogates(text).toUtf8())};
 }
 
+QByteArray bytes(std::initializer_list<unsigned char> values)
+{
+    QByteArray out;
+    for (const unsigned char value : values)
+        out.append(char(value));
+    return out;
+}
+
 void addEncodings()
 {
     QTest::addColumn<QString>("encoding");
@@ -108,6 +122,77 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(::replaceUnpairedSurrogates(text), expected);
+    }
+
+    // Before, an archive or a binary file was decoded into lines of replacement characters and
+    // stray letters: a compressed FASTA became samples with a confident haplogroup.
+    void onlyTextIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<std::optional<QStringList>>("lines");
+        const QStringList fasta{">s1", "ACGT"};
+        const QByteArray text(">s1\nACGT\n");
+        const auto refused = std::optional<QStringList>();
+        QTest::newRow("gzip") << bytes({0x1f, 0x8b, 0x08, 0x08, 0, 0, 0, 0, 0, 0x03}) + text << refused;
+        QTest::newRow("zip") << QByteArray("PK\x03\x04\x14\x00\x00\x00") + text << refused;
+        QTest::newRow("empty zip") << QByteArray("PK\x05\x06") + QByteArray(18, '\0') << refused;
+        QTest::newRow("bzip2") << QByteArray("BZh91AY&SY") + text << refused;
+        QTest::newRow("empty bzip2") << QByteArray("BZh9") + bytes({0x17, 0x72, 0x45, 0x38, 0x50, 0x90, 0, 0, 0, 0})
+                                     << refused;
+        QTest::newRow("xz") << bytes({0xfd, '7', 'z', 'X', 'Z', 0x00, 0x00, 0x04}) + text << refused;
+        QTest::newRow("NUL in 8-bit text") << QByteArray(">s1\nAC\0GT\n", 10) << refused;
+        QTest::newRow("NUL after a UTF-8 mark") << QByteArray("\xef\xbb\xbf>s1\nAC\0GT\n", 13) << refused;
+        QTest::newRow("NUL far into the file")
+                << QByteArray(">s1\n") + QByteArray(200000, 'A') + QByteArray(1, '\0') + QByteArray("\n") << refused;
+        QTest::newRow("UTF-16LE without its mark")
+                << QByteArray(reinterpret_cast<const char *>(u">s1\nACGT\n"), 18) << refused;
+        for (const char *encoding : {"UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"})
+            QTest::newRow(encoding) << encoded(fasta.join(u'\n') + u'\n', QString::fromLatin1(encoding))
+                                    << std::optional<QStringList>(fasta);
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbf") + text << std::optional<QStringList>(fasta);
+        QTest::newRow("ordinary text") << text << std::optional<QStringList>(fasta);
+        QTest::newRow("CR LF line ends") << QByteArray(">s1\r\nACGT\r\n") << std::optional<QStringList>(fasta);
+        QTest::newRow("text that begins like bzip2") << QByteArray("BZh9 is a name\n")
+                                                     << std::optional<QStringList>(QStringList{"BZh9 is a name"});
+        QTest::newRow("text that begins like zip") << QByteArray("PKD1\n") << std::optional<QStringList>(QStringList{"PKD1"});
+        QTest::newRow("empty file") << QByteArray() << std::optional<QStringList>(QStringList());
+    }
+    void onlyTextIsRead()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(std::optional<QStringList>, lines);
+        QTemporaryDir dir;
+        const QString path = writeBytes(dir, QStringLiteral("input"), content);
+        QCOMPARE(readTextLines(path), lines);
+        QBuffer buffer(&content);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(holdsText(buffer), lines.has_value());
+        QCOMPARE(buffer.pos(), qint64(0));
+    }
+
+    // A pipe can be read only once: the check must not cost the reader its text, and a second
+    // pass reads the same lines again.
+    void pipeAndRewind()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QFuture<void> writer = QtConcurrent::run([path] {
+            QFile fifo(path);
+            if (fifo.open(QIODevice::WriteOnly))
+                fifo.write(">s1\nACGT\n");
+        });
+        TextFileReader reader(path);
+        writer.waitForFinished();
+        QVERIFY(reader.isOpen());
+        for (int pass = 0; pass < 2; ++pass) {
+            QStringList lines;
+            QString line;
+            while (reader.readLine(&line))
+                lines << line;
+            QCOMPARE(lines, (QStringList{">s1", "ACGT"}));
+            QVERIFY(reader.rewind());
+        }
     }
 
     void readerDecodesEveryEncoding_data() { addEncodings(); }

@@ -1,4 +1,4 @@
-#include "results/analysisrows.h"
+#include "classification/analysisrows.h"
 #include "notation/variantlist.h"
 
 AnalysisRows analyseInputFile(
