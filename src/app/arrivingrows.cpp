@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 constexpr qint64 showIntervalMilliseconds = 100;
 }
 
-ArrivingRows::ArrivingRows(QTableWidget *table, QLabel *status) : QObject(table), table(table), status(status)
+ArrivingRows::ArrivingRows(QTableWidget *table, QLabel *statusLine)
+    : QObject(table), table(table), statusLine(statusLine)
 {
     due.setSingleShot(true);
     connect(&due, &QTimer::timeout, this, &ArrivingRows::flush);
@@ -41,6 +44,6 @@ void ArrivingRows::flush()
         for (int row = first; row < table->rowCount(); ++row)
             table->resizeRowToContents(row);
     }
-    status->setText(lastStatus);
+    statusLine->setText(lastStatus);
     sinceShown.start();
 }

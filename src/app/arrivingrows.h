@@ -18,7 +18,7 @@ class QTableWidget;
 class ArrivingRows : public QObject
 {
 public:
-    ArrivingRows(QTableWidget *table, QLabel *status);
+    ArrivingRows(QTableWidget *table, QLabel *statusLine);
 
     // One result: the cells of its row and the running status that comes with it.
     void add(const QStringList &cells, const QString &status);
@@ -27,7 +27,7 @@ public:
 
 private:
     QTableWidget *table;
-    QLabel *status;
+    QLabel *statusLine;
     QList<QStringList> waiting;
     QString lastStatus;
     QTimer due;

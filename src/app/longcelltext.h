@@ -19,7 +19,7 @@ public:
     explicit LongCellText(QAbstractItemView *view);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *itemView, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
     // The tallest a row's contents grow: a row is at most as high as the view's visible area.
