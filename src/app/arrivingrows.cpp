@@ -33,17 +33,7 @@ void ArrivingRows::flush()
     due.stop();
     if (waiting.isEmpty())
         return;
-    const QList<QStringList> rows = std::exchange(waiting, {});
-    {
-        // Rows are fitted where they were appended, before the one sort moves them: a row
-        // keeps its height when the sort moves it.
-        const SortingSuspended sorting(table);
-        const int first = table->rowCount();
-        for (const QStringList &cells : rows)
-            appendTableRow(table, cells);
-        for (int row = first; row < table->rowCount(); ++row)
-            table->resizeRowToContents(row);
-    }
+    appendTableRows(table, std::exchange(waiting, {}), RowHeights::FitAppended);
     statusLine->setText(lastStatus);
     sinceShown.start();
 }

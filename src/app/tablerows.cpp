@@ -49,13 +49,16 @@ int appendTableRow(QTableWidget *table, const QStringList &texts, int recordNumb
     return appendRow(table, texts, recordNumber);
 }
 
-void appendTableRows(QTableWidget *table, const QList<QStringList> &rows)
+void appendTableRows(QTableWidget *table, const QList<QStringList> &rows, RowHeights heights)
 {
-    const bool sorting = table->isSortingEnabled();
-    table->setSortingEnabled(false);
+    const SortingSuspended sorting(table);
+    const int first = table->rowCount();
     for (const QStringList &texts : rows)
         appendRow(table, texts, std::nullopt);
-    table->setSortingEnabled(sorting);
+    if (heights == RowHeights::FitAppended) {
+        for (int row = first; row < table->rowCount(); ++row)
+            table->resizeRowToContents(row);
+    }
 }
 
 int tableRecordNumber(const QTableWidget *table, int row)

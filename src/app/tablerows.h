@@ -18,7 +18,10 @@ int appendTableRow(QTableWidget *table, const QStringList &texts);
 
 // The same for many records at once, in their order. Sorting is suspended once for all of
 // them: restoring it sorts the whole table, which row by row made a long look-up quadratic.
-void appendTableRows(QTableWidget *table, const QList<QStringList> &rows);
+// FitAppended fits the new rows' heights where they were appended, before the one sort moves
+// them: a row keeps its height when the sort moves it, and no earlier row is measured again.
+enum class RowHeights { Keep, FitAppended };
+void appendTableRows(QTableWidget *table, const QList<QStringList> &rows, RowHeights heights = RowHeights::Keep);
 
 // The same, keeping `recordNumber` with the row (in its column-0 item, under
 // recordNumberRole). An analysis that writes one record into two tables gives both rows the
