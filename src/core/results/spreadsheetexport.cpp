@@ -76,10 +76,5 @@ QString spreadsheetXml(const QStringList &headers, const QList<QStringList> &row
 bool writeSpreadsheet(const QString &path, const QStringList &headers,
                       const QList<QStringList> &rows, QString *error)
 {
-    QString reason;
-    if (saveTextFile(path, spreadsheetXml(headers, rows), &reason))
-        return true;
-    if (error)
-        *error = reason;
-    return false;
+    return saveTextFile(path, spreadsheetXml(headers, rows), error);
 }

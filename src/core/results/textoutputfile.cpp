@@ -56,6 +56,7 @@ bool saveTextFile(const QString &path, const QString &text, QString *error)
     TextOutputFile file(path);
     if (file.open() && file.write(text) && file.commit())
         return true;
-    *error = file.errorString();
+    if (error)
+        *error = file.errorString();
     return false;
 }

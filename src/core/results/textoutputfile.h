@@ -48,6 +48,6 @@ private:
     bool failed = false;
 };
 
-// `text` as the whole new contents of `path`; false (with the reason in *error) when it could
-// not be written.
+// `text` as the whole new contents of `path`; false (with the reason in *error, unless
+// `error` is null) when it could not be written.
 bool saveTextFile(const QString &path, const QString &text, QString *error);
