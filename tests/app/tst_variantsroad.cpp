@@ -131,7 +131,8 @@ private slots:
         // The text of the tooltip shown over the cell in `column`, "" when none shows.
         const auto toolTipAt = [table](int column) {
             QToolTip::hideText();
-            QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+            if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+                return QStringLiteral("(the previous tooltip stayed)");
             QWidget *viewport = table->viewport();
             const QPoint at = table->visualRect(table->model()->index(0, column)).center();
             QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
