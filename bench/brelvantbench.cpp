@@ -19,8 +19,10 @@
 //                 after the road sets another count) through Submit of the shown window:
 //                 whether the window keeps handling events, and how soon the last row is drawn;
 //  - window-close: the same run, closed one second after Submit;
-//  - window-region: 2534 variant lists (the samples' variants, repeated) through the variants
-//                 road of "Optional region" on 3307-4262, from Submit to the last row drawn.
+//  - window-region: 2534 whole variant lists (the samples' variants, repeated) through the
+//                 variants road of "Optional region" on 3307-4262, from Submit to the last row
+//                 drawn; then Save of that table, a column dragged wider, and the tooltip of its
+//                 longest cell.
 #include "appearance.h"
 #include "benchreport.h"
 #include "classification/classifyseq.h"
@@ -254,23 +256,15 @@ int matchingRoad(MatchRoad road)
     return 0;
 }
 
-// Per sample, a variants line of the shape the 1000 Genomes lists take on a short region: the
-// sample's variants inside [from, to] and one outside it (263, which nearly every sample holds
-// against rCRS). About 3700 haplogroups then tie on 3307-4262 and each of them gets a Private
-// entry.
-QStringList regionVariantLines(const QList<FastaSample> &samples, int from, int to)
+// Per sample, its whole variant list as a whole-genome run gives it (the Variants cell), as a
+// call set of the 1000 Genomes Project lists every variant of a genome. On 3307-4262 about 3700
+// haplogroups then tie, and each gets a Private entry with nearly the whole list.
+QStringList wholeVariantLines(const QList<FastaSample> &samples)
 {
     const Run run;
     QStringList lines;
-    for (const FastaSample &sample : samples) {
-        QStringList kept{QStringLiteral("263")};
-        for (const QString &variant : run.classify(sample, false).variants.split(QStringLiteral(", "))) {
-            const int position = variant.section(QRegularExpression(QStringLiteral("\\D")), 0, 0).toInt();
-            if (position >= from && position <= to)
-                kept.append(variant);
-        }
-        lines.append(kept.join(QStringLiteral(", ")));
-    }
+    for (const FastaSample &sample : samples)
+        lines.append(run.classify(sample, false).variants);
     return lines;
 }
 
@@ -343,8 +337,23 @@ int main(int argc, char **argv)
         return windowSequenceRoad(samples, windowSamples);
     if (road == QLatin1String("window-close"))
         return windowCloseRoad(samples, windowSamples);
-    if (road == QLatin1String("window-region"))
-        return windowRegionRoad(regionVariantLines(samples, windowRegionFrom, windowRegionTo), windowSamples);
+    if (road == QLatin1String("region-rows"))
+        return regionRowsRoad(wholeVariantLines(samples), windowSamples);
+    if (road == QLatin1String("window-region")) {
+        // The classification alone runs in a process of its own, so that the window's run
+        // starts from the same fresh memory as a user's and keeps a peak of its own.
+        QProcess alone;
+        alone.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        alone.start(app->applicationFilePath(), {QStringLiteral("--road"), QStringLiteral("region-rows"),
+                                                  QStringLiteral("--samples"), QString::number(windowSamples), folder});
+        if (!alone.waitForFinished(-1) || alone.exitCode() != 0)
+            return 1;
+        const QString line = QString::fromUtf8(alone.readAllStandardOutput());
+        std::printf("%s", qPrintable(line));
+        std::fflush(stdout);
+        const QString digest = QRegularExpression(QStringLiteral("rows digest ([0-9a-f]+)")).match(line).captured(1);
+        return windowRegionRoad(wholeVariantLines(samples), windowSamples, digest);
+    }
     std::fprintf(stderr, "unknown road %s\n", qPrintable(road));
     return 1;
 }

@@ -8,6 +8,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QToolTip>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,6 +39,7 @@ class BenchDialogs : public DialogService
 public:
     QStringList files;
     QString file;
+    QString saveFile;
     double questionAt = -1;
 
     QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return file; }
@@ -42,6 +47,7 @@ public:
     {
         return files;
     }
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return saveFile; }
     QMessageBox::StandardButton question(QWidget *, const QString &, const QString &,
                                          QMessageBox::StandardButtons) override
     {
@@ -280,27 +286,180 @@ int windowCloseRoad(const QList<FastaSample> &samples, int count)
     return asked >= 0 && bench.workers->sent < count ? 0 : 1;
 }
 
-int windowRegionRoad(const QStringList &variantLines, int count)
+namespace {
+
+// The SHA-1 of a file, read a piece at a time, and its size.
+QPair<QByteArray, qint64> fileDigest(const QString &path)
 {
-    QTemporaryDir dir;
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    while (!file.atEnd())
+        hash.addData(file.read(1 << 20));
+    return {hash.result(), file.size()};
+}
+
+// Processes events for `seconds`.
+void processEventsFor(double seconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.nsecsElapsed() < seconds * 1e9)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Save of the region's table, as the user's click runs it: the time, the memory it adds to
+// what the window held before, and a digest of the file.
+bool saveRegionTable(BenchWindow &bench, QTableWidget *table, const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("saved.xml"));
+    bench.dialogs->saveFile = path;
+    const double before = residentMegabytes();
+    resetPeakMemory();
+    QElapsedTimer saving;
+    saving.start();
+    bench.get<QPushButton>("tab_10_pushButton_0")->click();
+    const double seconds = saving.nsecsElapsed() / 1e9;
+    const double added = peakMegabytes() - before;
+    const auto [digest, size] = fileDigest(path);
+    QFile::remove(path);
+    report("window, Save of that table", table->rowCount(), 1, seconds,
+           QStringLiteral("adds %1 MB to the %2 MB held before; file %3 MB, digest %4")
+                   .arg(added, 0, 'f', 1)
+                   .arg(before, 0, 'f', 1)
+                   .arg(size / 1e6, 0, 'f', 1)
+                   .arg(QString::fromLatin1(digest.toHex().left(12))));
+    return size > 0;
+}
+
+// A column of the region's table dragged wider in `steps` steps, each held a moment as a hand
+// does: the longest stretch without events until the rows have settled, and whether they end
+// at the heights a fit of every row gives.
+bool dragRegionColumn(QTableWidget *table, int steps)
+{
+    QHeaderView *header = table->horizontalHeader();
+    const int column = 1;
+    double lastRowFitted = 0;
+    const QMetaObject::Connection watch = QObject::connect(
+            table->verticalHeader(), &QHeaderView::sectionResized, table, [&] { lastRowFitted = secondsNow(); });
+    EventGapProbe probe;
+    probe.start();
+    const double dragStart = secondsNow();
+    for (int step = 0; step < steps; ++step) {
+        header->resizeSection(column, header->sectionSize(column) + 30);
+        processEventsFor(0.15);
+    }
+    const double dragEnd = secondsNow();
+    // Settled: no row has changed its height for a second.
+    while (secondsNow() - qMax(lastRowFitted, dragEnd) < 1.0)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    probe.stop();
+    QObject::disconnect(watch);
+
+    QList<int> heights;
+    for (int row = 0; row < table->rowCount(); ++row)
+        heights << table->rowHeight(row);
+    table->resizeRowsToContents();
+    int differing = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        differing += heights.at(row) != table->rowHeight(row);
+    report("window, column drag on that table", table->rowCount(), 1, qMax(lastRowFitted, dragEnd) - dragStart,
+           QStringLiteral("%1 steps of 30 px, 150 ms apart; longest gap %2 ms (%3 over 100 ms); rows settled %4 s "
+                          "after the last step; %5 rows differ from a fit of every row")
+                   .arg(steps)
+                   .arg(probe.longestMilliseconds, 0, 'f', 0)
+                   .arg(probe.gapsOver100)
+                   .arg(qMax(0.0, lastRowFitted - dragEnd), 0, 'f', 3)
+                   .arg(differing));
+    return differing == 0;
+}
+
+// The tooltip of the table's longest cell: how soon it shows, and its size against the
+// screen's available area.
+bool longestCellToolTip(QTableWidget *table)
+{
+    QTableWidgetItem *longest = nullptr;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QTableWidgetItem *item = table->item(row, column);
+            if (!longest || item->text().size() > longest->text().size())
+                longest = item;
+        }
+    }
+    table->scrollToItem(longest, QAbstractItemView::PositionAtTop);
+    QToolTip::hideText();
+    processEventsFor(0.3);
+    QWidget *viewport = table->viewport();
+    const QPoint at = table->visualItemRect(longest).center();
+    QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QElapsedTimer showing;
+    showing.start();
+    QCoreApplication::sendEvent(viewport, &event);
+    const double seconds = showing.nsecsElapsed() / 1e9;
+    QWidget *tip = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            tip = widget;
+    }
+    const QRect available = viewport->screen()->availableGeometry();
+    const QRect shown = tip ? tip->frameGeometry() : QRect();
+    report("window, tooltip of the longest cell", 1, 1, seconds,
+           QStringLiteral("%1 characters; tooltip %2x%3 at (%4, %5) on an available area of %6x%7")
+                   .arg(longest->text().size())
+                   .arg(shown.width())
+                   .arg(shown.height())
+                   .arg(shown.x())
+                   .arg(shown.y())
+                   .arg(available.width())
+                   .arg(available.height()));
+    QToolTip::hideText();
+    return tip != nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The road's variants file: `count` lists cycling through `variantLines`.
+QString writeRegionInput(const QTemporaryDir &dir, const QStringList &variantLines, int count)
+{
     const QString path = dir.filePath(QStringLiteral("variants.txt"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return 1;
+        return {};
     for (int i = 0; i < count; ++i)
         file.write(QStringLiteral(">list%1\n%2\n").arg(i + 1).arg(variantLines.at(i % variantLines.size())).toUtf8());
-    file.close();
+    return path;
+}
 
-    // The classification alone, without the window, for comparison; only a digest of its rows
-    // is kept, so that the window's run has the memory to itself.
+} // namespace
+
+int regionRowsRoad(const QStringList &variantLines, int count)
+{
+    QTemporaryDir dir;
+    const QString path = writeRegionInput(dir, variantLines, count);
     QElapsedTimer alone;
     alone.start();
-    const QByteArray expectedRows =
-            rowsDigest(classifyVariantsFile(readReferenceText(QStringLiteral(":/phylotree/rCRSRef.txt")),
-                                            QStringLiteral(":/phylotree/16/wholerCRS.txt"), path,
-                                            PositionRegion{windowRegionFrom, windowRegionTo})
-                               .rows);
-    const double classificationSeconds = alone.nsecsElapsed() / 1e9;
+    const AnalysisRows classified = classifyVariantsFile(readReferenceText(QStringLiteral(":/phylotree/rCRSRef.txt")),
+                                                         QStringLiteral(":/phylotree/16/wholerCRS.txt"), path,
+                                                         PositionRegion{windowRegionFrom, windowRegionTo});
+    const double seconds = alone.nsecsElapsed() / 1e9;
+    qint64 privateCharacters = 0;
+    for (const QStringList &row : classified.rows)
+        privateCharacters += row.value(3).size();
+    report("variant lists 3307-4262, rows alone", int(classified.rows.size()), 1, seconds,
+           QStringLiteral("Private text %1 M characters (%2 MB); rows digest %3")
+                   .arg(privateCharacters / 1e6, 0, 'f', 1)
+                   .arg(privateCharacters * 2 / 1e6, 0, 'f', 0)
+                   .arg(QString::fromLatin1(rowsDigest(classified.rows).toHex().left(12))));
+    return classified.rows.size() == count ? 0 : 1;
+}
+
+int windowRegionRoad(const QStringList &variantLines, int count, const QString &expectedRows)
+{
+    QTemporaryDir dir;
+    const QString path = writeRegionInput(dir, variantLines, count);
 
     BenchWindow bench("tab_10");
     bench.get<QComboBox>("tab_10_comboBox_1")->setCurrentIndex(1);
@@ -313,6 +472,10 @@ int windowRegionRoad(const QStringList &variantLines, int count)
     EventGapProbe probe;
     double submitReturned = 0;
     double idle = 0;
+    bool saved = false;
+    bool dragged = false;
+    bool toolTip = false;
+    QString tableDigest;
 
     runInEventLoop([&] {
         roadClock.start();
@@ -323,28 +486,32 @@ int windowRegionRoad(const QStringList &variantLines, int count)
         probe.start();
         while (drawn.at < 0 && secondsNow() < submitReturned + 600)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QElapsedTimer quiet;
-        quiet.start();
-        while (quiet.elapsed() < 500)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        processEventsFor(0.5);
         probe.stop();
         idle = secondsNow() - 0.5;
+
+        tableDigest = QString::fromLatin1(rowsDigest(tableRowTexts(table)).toHex().left(12));
+        int longestCell = 0;
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                longestCell = qMax(longestCell, int(table->item(row, column)->text().size()));
+        report("window, whole lists 3307-4262", table->rowCount(), 1, drawn.at,
+               QStringLiteral("Submit returned %1 s, every row drawn %2 s, idle %3 s (longest gap after Submit %4 ms); "
+                              "longest cell %5 characters; rows digest %6; status \"%7\"")
+                       .arg(submitReturned, 0, 'f', 3)
+                       .arg(drawn.at, 0, 'f', 3)
+                       .arg(idle, 0, 'f', 3)
+                       .arg(probe.longestMilliseconds, 0, 'f', 0)
+                       .arg(longestCell)
+                       .arg(tableDigest)
+                       .arg(bench.status()));
+        saved = saveRegionTable(bench, table, dir);
+        dragged = dragRegionColumn(table, 4);
+        toolTip = longestCellToolTip(table);
     });
 
-    int longestCell = 0;
-    for (int row = 0; row < table->rowCount(); ++row)
-        for (int column = 0; column < table->columnCount(); ++column)
-            longestCell = qMax(longestCell, int(table->item(row, column)->text().size()));
-    report("window, variant lists 3307-4262", table->rowCount(), 1, drawn.at,
-           QStringLiteral("Submit returned %1 s, every row drawn %2 s, idle %3 s (longest gap after Submit %4 ms); "
-                          "classification alone %5 s; longest cell %6 characters; rows digest %7; status \"%8\"")
-                   .arg(submitReturned, 0, 'f', 3)
-                   .arg(drawn.at, 0, 'f', 3)
-                   .arg(idle, 0, 'f', 3)
-                   .arg(probe.longestMilliseconds, 0, 'f', 0)
-                   .arg(classificationSeconds, 0, 'f', 3)
-                   .arg(longestCell)
-                   .arg(QString::fromLatin1(expectedRows.toHex().left(12)))
-                   .arg(bench.status()));
-    return table->rowCount() == count && drawn.at >= 0 && rowsDigest(tableRowTexts(table)) == expectedRows ? 0 : 1;
+    return table->rowCount() == count && drawn.at >= 0 && tableDigest == expectedRows && saved
+                    && dragged && toolTip
+            ? 0
+            : 1;
 }

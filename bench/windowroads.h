@@ -24,5 +24,13 @@ constexpr int windowRegionTo = 4262;
 
 // `count` variant lists (`variantLines` repeated, each the variants of one sample) through Submit
 // of "Optional region" on 3307-4262: the time from Submit to the first drawing with every row in,
-// and until the window is idle again.
-int windowRegionRoad(const QStringList &variantLines, int count);
+// and until the window is idle again. Then, on that table: Save (its time, the memory it adds,
+// a digest of the file), a column dragged wider (the longest stretch without events, and the
+// rows' heights against a fit of every row) and the tooltip of the longest cell (how soon it
+// shows, and its size against the screen).
+// The rows must have the digest `expectedRows` that regionRowsRoad reports.
+int windowRegionRoad(const QStringList &variantLines, int count, const QString &expectedRows);
+
+// The same variant lists through the classification alone, without the window: its time, the
+// size of the Private text, and a digest of the rows ("rows digest" and 12 hex digits).
+int regionRowsRoad(const QStringList &variantLines, int count);
