@@ -53,9 +53,15 @@ void TextOutputFile::cancel()
 
 bool saveTextFile(const QString &path, const QString &text, QString *error)
 {
+    return saveTextFile(path, [&text](TextOutputFile &file) { return file.write(text); }, error);
+}
+
+bool saveTextFile(const QString &path, const std::function<bool(TextOutputFile &)> &writeContents, QString *error)
+{
     TextOutputFile file(path);
-    if (file.open() && file.write(text) && file.commit())
+    if (file.open() && writeContents(file) && file.commit())
         return true;
+    file.cancel();
     if (error)
         *error = file.errorString();
     return false;

@@ -3,6 +3,8 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 // Every file the program writes for the user (a saved table, SNP2Seq's sequences, the
@@ -51,3 +53,8 @@ private:
 // `text` as the whole new contents of `path`; false (with the reason in *error, unless
 // `error` is null) when it could not be written.
 bool saveTextFile(const QString &path, const QString &text, QString *error);
+
+// The same with contents that `writeContents` writes piece by piece, so that a file far larger
+// than memory allows is never held whole; false from it (a refused write) leaves the target as
+// it was.
+bool saveTextFile(const QString &path, const std::function<bool(TextOutputFile &)> &writeContents, QString *error);

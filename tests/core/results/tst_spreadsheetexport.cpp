@@ -4,6 +4,10 @@
 
 #include "results/spreadsheetexport.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 // A text given unit by unit, lone surrogates included.
@@ -13,6 +17,36 @@ QString units(const char16_t *text)
 }
 
 const QString fffd(QChar::ReplacementCharacter);
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// `size` characters of Private text as a short region gives it, ampersands and angles included.
+QString longCell(qsizetype size)
+{
+    const QString entry = QStringLiteral("H2a2a1:263, 750, 1438, 3308G, 8860 & <x>; ");
+    QString text;
+    text.reserve(size);
+    while (text.size() + entry.size() <= size)
+        text += entry;
+    return text + QString(size - text.size(), u'A');
+}
+
+// The address space this process holds, from /proc/self/status, in bytes.
+rlim_t addressSpaceInUse()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').value(0).toULongLong() * 1024;
+    }
+    return 0;
+}
 
 // The texts of every Data element of an exported file, and the reader's complaint if any.
 QStringList readBackData(const QString &path, QString *error)
@@ -132,6 +166,94 @@ private slots:
         const QStringList data = readBackData(path, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(data, (QStringList{"Name", readBack, readBack, "s"}));
+    }
+
+    // Save writes the file a piece at a time; the pieces must join into exactly the text of the
+    // whole table, wherever they end: inside a long cell, beside a surrogate pair, between
+    // rows. A reader gets every cell back, a surrogate pair whole.
+    void writtenFileEqualsTheWholeText_data()
+    {
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QStringList>("readBack"); // the Data texts, header row first
+        const QStringList headers{"Name", "Haplogroup", "Missing", "Private", "Variants"};
+        const QString pair = QString::fromUcs4(U"\U0001F9EC");
+        const qsizetype million = 1 << 20;
+        const auto asWritten = [&headers](const QList<QStringList> &rows) {
+            QStringList texts = headers;
+            for (const QStringList &row : rows)
+                texts << row;
+            return texts;
+        };
+
+        QTest::newRow("no rows") << headers << QList<QStringList>() << headers;
+        const QList<QStringList> longCells{{"s1", longCell(30000), "", longCell(3 * million + 17), "263, 750"},
+                                           {"s2 & s3", "", "L0:263", longCell(million), longCell(2 * million)}};
+        QTest::newRow("cells of millions of characters") << headers << longCells << asWritten(longCells);
+        const QList<QStringList> pairs{{"s1", QString(million - 1, u'A') + pair + "z", QString(million - 2, u'B') + pair,
+                                        QString(million, u'C') + pair, pair + QString(million - 1, u'D')}};
+        QTest::newRow("surrogate pairs around a million characters") << headers << pairs << asWritten(pairs);
+        QTest::newRow("lone surrogates around a million characters")
+                << headers
+                << QList<QStringList>{{"s1", QString(million - 1, u'A') + units(u"\xd800z"),
+                                       QString(million, u'B') + units(u"\xdc00"),
+                                       QString(million - 1, u'C') + units(u"\xd800"), ""}}
+                << headers + QStringList{"s1", QString(million - 1, u'A') + fffd + "z", QString(million, u'B') + fffd,
+                                         QString(million - 1, u'C') + fffd, ""};
+        QList<QStringList> manyRows;
+        for (int row = 0; row < 60000; ++row)
+            manyRows.append({QStringLiteral("sample %1").arg(row), "H2a2a1", "", "H2a2a1:263 & 750", "263, 750"});
+        QTest::newRow("many short rows") << headers << manyRows << asWritten(manyRows);
+    }
+    void writtenFileEqualsTheWholeText()
+    {
+        QFETCH(QStringList, headers);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QStringList, readBack);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("table.xml");
+        QVERIFY(writeSpreadsheet(path, headers, rows));
+        QVERIFY(contents(path) == spreadsheetXml(headers, rows).toUtf8());
+        QString error;
+        const QStringList data = readBackData(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(data == readBack);
+    }
+
+    // Saving a table takes no memory that grows with it: the table's whole text, and its bytes
+    // after it, made a table of 3 GB take another 4.5 GB. Here a table of 48 MB is saved with
+    // 24 MB of address space to spare, by a child process that the limit leaves this one alone.
+    void savingTakesNoCopyOfTheTable()
+    {
+#ifdef BRELVANT_SANITIZED
+        QSKIP("the sanitizers reserve address space of their own");
+#endif
+        QTemporaryDir dir;
+        const QString path = dir.filePath("large.xml");
+        const QStringList headers{"Name", "Private"};
+        const QList<QStringList> rows{{"s1", longCell(12 << 20)}, {"s2", longCell(12 << 20)}};
+        const rlim_t inUse = addressSpaceInUse();
+        QVERIFY(inUse > 0);
+
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            const rlimit limit{inUse + (24 << 20), inUse + (24 << 20)};
+            if (setrlimit(RLIMIT_AS, &limit) != 0)
+                _exit(2);
+            // Nothing of this process's test may go on in the child, whatever happens.
+            try {
+                _exit(writeSpreadsheet(path, headers, rows) ? 0 : 1);
+            } catch (...) {
+                _exit(3);
+            }
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the save ran out of memory");
+        QVERIFY(contents(path) == spreadsheetXml(headers, rows).toUtf8());
     }
 
     void unwritablePathIsReported()

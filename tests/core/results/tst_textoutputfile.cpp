@@ -23,7 +23,7 @@
 
 namespace {
 
-enum class Writer { Spreadsheet, Snp2seq, Splitter };
+enum class Writer { Spreadsheet, LongSpreadsheet, Snp2seq, Splitter };
 
 QByteArray contents(const QString &path)
 {
@@ -40,6 +40,7 @@ struct WriterRun
     QString target;
     QByteArray expected;
     std::function<QString()> run; // the reason of a failure, empty after success
+    rlim_t refusedBeyond = sizeLimit; // a file size that this run's writes exceed
 };
 
 WriterRun writerRun(Writer writer, const QTemporaryDir &inputs, const QString &folder)
@@ -54,6 +55,21 @@ WriterRun writerRun(Writer writer, const QTemporaryDir &inputs, const QString &f
                     QString error;
                     return writeSpreadsheet(target, headers, rows, &error) ? QString() : error;
                 }};
+    }
+    case Writer::LongSpreadsheet: {
+        // Written in pieces of a million characters: the refusal comes after some have been
+        // written.
+        const QString target = folder + QStringLiteral("/table.xml");
+        const QStringList headers{"Name", "Private"};
+        QList<QStringList> rows;
+        for (int row = 0; row < 5; ++row)
+            rows.append({QStringLiteral("s%1").arg(row), QString(1 << 20, u'A')});
+        return {target, spreadsheetXml(headers, rows).toUtf8(),
+                [=] {
+                    QString error;
+                    return writeSpreadsheet(target, headers, rows, &error) ? QString() : error;
+                },
+                rlim_t(2) << 20};
     }
     case Writer::Snp2seq: {
         const QString input = writeTextFile(inputs, QStringLiteral("variants.txt"), {">A", "73G"});
@@ -88,6 +104,7 @@ void addWriters()
 {
     QTest::addColumn<Writer>("writer");
     QTest::newRow("spreadsheet") << Writer::Spreadsheet;
+    QTest::newRow("spreadsheet of many pieces") << Writer::LongSpreadsheet;
     QTest::newRow("SNP2Seq") << Writer::Snp2seq;
     QTest::newRow("splitter") << Writer::Splitter;
 }
@@ -187,7 +204,7 @@ private slots:
 
         QString error;
         {
-            FileSizeLimit limit(sizeLimit);
+            FileSizeLimit limit(run.refusedBeyond);
             QVERIFY(limit.active);
             error = run.run();
         }
