@@ -5,6 +5,28 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+namespace {
+
+// The shortest start of `whole` that `suffices` accepts, for text laid out in lines of `width`
+// pixels of which `lines` must show; the whole text when no start does. The first start tried
+// is a generous guess at the characters that fill those lines, since a guess too short costs
+// another layout, and each next one twice as long, so that a long text costs about as much as
+// what shows of it.
+template <typename Suffices>
+QString startThatSuffices(const QString &whole, const QFontMetrics &metrics, int width, qsizetype lines,
+                          Suffices suffices)
+{
+    const qsizetype perLine = width / qMax(1, metrics.averageCharWidth()) + 1;
+    for (qsizetype length = 2 * lines * perLine; length < whole.size(); length *= 2) {
+        QString start = whole.left(length);
+        if (suffices(start))
+            return start;
+    }
+    return whole;
+}
+
+} // namespace
+
 LongCellText::LongCellText(QAbstractItemView *view) : QStyledItemDelegate(view), view(view)
 {
 }
@@ -32,17 +54,13 @@ void LongCellText::initStyleOption(QStyleOptionViewItem *option, const QModelInd
     // "..." as it would be.
     const int lineSpacing = option->fontMetrics.lineSpacing();
     const int needed = qMax(option->rect.height(), tallestRow()) + 2 * lineSpacing;
-    // A first guess at the characters that fill that, generous, since a guess too short costs
-    // another layout.
     const qsizetype lines = needed / qMax(1, lineSpacing) + 1;
-    const qsizetype perLine = option->rect.width() / qMax(1, option->fontMetrics.averageCharWidth()) + 1;
     const QString whole = option->text;
-    for (qsizetype length = 2 * lines * perLine; length < whole.size(); length *= 2) {
-        option->text = whole.left(length);
-        if (contentsSize(*option).height() >= needed)
-            return;
-    }
-    option->text = whole;
+    option->text = startThatSuffices(whole, option->fontMetrics, option->rect.width(), lines,
+                                     [&](const QString &start) {
+                                         option->text = start;
+                                         return contentsSize(*option).height() >= needed;
+                                     });
 }
 
 QSize LongCellText::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
