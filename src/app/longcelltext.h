@@ -7,8 +7,9 @@ class QAbstractItemView;
 // the height of the table's visible area: on a short region a variant list ties thousands of
 // haplogroups, and cells of 25 to 90 KB made rows many screens tall, whose fitting and drawing
 // laid out the whole text again and again and froze the window for minutes. A cell whose text
-// goes on below its row shows the start of it and the whole text as its tooltip. The items
-// keep their whole text, so copying and Save keep all of it.
+// goes on below its row shows the start of it, and its tooltip shows the text from its start:
+// whole when it fits the available area of the screen, else as many lines as fit there, the
+// last one cut with "...". The items keep their whole text, so copying and Save keep all of it.
 //
 // Only the part of a long text that can show is laid out: a start of the text long enough to
 // run two lines past the tallest row lays out as the whole text's first lines do, since lines
@@ -31,5 +32,9 @@ protected:
 private:
     // What the style needs for the cell as `option` describes it, text included.
     QSize contentsSize(const QStyleOptionViewItem &option) const;
+    // The tooltip of a cell cut short, shown at `at`: no larger than the available area of that
+    // point's screen, and laid out from a start of `whole` alone, so that a cell of millions of
+    // characters shows its tooltip at once.
+    QString toolTipText(const QString &whole, const QPoint &at) const;
     QAbstractItemView *view;
 };

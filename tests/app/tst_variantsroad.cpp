@@ -2,6 +2,7 @@
 // window: the right profile table for the tab and the reference, rows in file order, the
 // "Samples" status, and the warning for a file that cannot be read.
 
+#include "celltooltip.h"
 #include "tablecontents.h"
 #include "testsupport.h"
 #include "classifyvar.h"
@@ -19,7 +20,6 @@
 #include <QClipboard>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolTip>
 
 namespace {
 
@@ -104,8 +104,8 @@ private slots:
 
     // A variant list on a short region ties thousands of haplogroups: its Haplogroup and
     // Private cells hold tens of kilobytes. Its row stops at the height of the table's visible
-    // area; the cells that go on below it give their whole text as tooltip, to copying and to
-    // Save; the rows are those of the analysis.
+    // area; the cells that go on below it give as tooltip as much of their start as the screen
+    // holds, and their whole text to copying and to Save; the rows are those of the analysis.
     void longTextStopsAtVisibleHeight()
     {
         QTemporaryDir dir;
@@ -128,20 +128,10 @@ private slots:
         QVERIFY(table->rowHeight(0) <= table->viewport()->height());
         QVERIFY(table->rowHeight(0) > table->viewport()->height() / 2);
 
-        // The text of the tooltip shown over the cell in `column`, "" when none shows.
-        const auto toolTipAt = [table](int column) {
-            QToolTip::hideText();
-            if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
-                return QStringLiteral("(the previous tooltip stayed)");
-            QWidget *viewport = table->viewport();
-            const QPoint at = table->visualRect(table->model()->index(0, column)).center();
-            QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
-            QCoreApplication::sendEvent(viewport, &event);
-            return QToolTip::isVisible() ? QToolTip::text() : QString();
-        };
-        QCOMPARE(toolTipAt(1), haplogroups);
-        QCOMPARE(toolTipAt(3), privates);
-        QCOMPARE(toolTipAt(0), QString()); // the name shows whole
+        // Texts of tens of kilobytes do not fit the screen: their tooltips show the start.
+        QCOMPARE(cutToolTipProblem(toolTipOver(table, 0, 1), haplogroups), QString());
+        QCOMPARE(cutToolTipProblem(toolTipOver(table, 0, 3), privates), QString());
+        QCOMPARE(toolTipOver(table, 0, 0).text, QString()); // the name shows whole
 
         table->setCurrentCell(0, 3);
         QTest::keySequence(table, QKeySequence::Copy);
