@@ -88,40 +88,75 @@ QStringList sortByPosition(const QStringList &texts)
     return elements;
 }
 
-QStringList privateVariants(const ProfileTable &table, const QList<int> &bestHaplogroups,
-                            const QStringList &sampleVariants)
+namespace {
+
+// Per best haplogroup with private variants, its table index and the text of its variants
+// (sorted by position, joined ", "), which the entry writes after the name and ":".
+struct PrivateEntry
 {
-    QStringList entries;
-    // A best haplogroup whose profile holds none of the sample's variants keeps them all, in
-    // the one order sortByPosition gives them. On a short region thousands of haplogroups with
-    // an empty profile tie, and sorting the same variants again for each made a variant list
-    // take milliseconds.
-    QString allSorted;
+    int haplogroup;
+    QString variants;
+};
+
+// `sortedVariants` is sortByPosition of the sample's variants, joined ", ".
+QList<PrivateEntry> privateEntries(const ProfileTable &table, const QList<int> &bestHaplogroups,
+                                   const QStringList &sampleVariants, const QString &sortedVariants)
+{
+    QList<PrivateEntry> entries;
+    if (sampleVariants.isEmpty())
+        return entries;
     for (const int k : bestHaplogroups) {
         const QStringList &profile = table.haplogroupProfiles().at(k);
+        // A best haplogroup whose profile holds none of the sample's variants keeps them all:
+        // on a short region thousands of haplogroups with an empty profile tie, and they share
+        // the one sorted text rather than sorting the same variants again for each.
+        if (profile.isEmpty()) {
+            entries.append({k, sortedVariants});
+            continue;
+        }
+        const QSet<QString> held(profile.cbegin(), profile.cend());
+        const bool holds5899 = held.contains(marker5899) || held.contains(insertion5899);
         QStringList remaining;
-        if (!profile.isEmpty()) {
-            const QSet<QString> held(profile.cbegin(), profile.cend());
-            const bool holds5899 = held.contains(marker5899) || held.contains(insertion5899);
-            for (const QString &variant : sampleVariants) {
-                if (held.contains(variant))
-                    continue;
-                if (holds5899 && (variant == marker5899 || variant == insertion5899))
-                    continue;
-                remaining.append(variant);
-            }
-        }
-        if (profile.isEmpty() || remaining.size() == sampleVariants.size()) {
-            if (sampleVariants.isEmpty())
+        for (const QString &variant : sampleVariants) {
+            if (held.contains(variant))
                 continue;
-            if (allSorted.isEmpty())
-                allSorted = sortByPosition(sampleVariants).join(QStringLiteral(", "));
-            entries.append(table.haplogroupNames().at(k) + u':' + allSorted);
-        } else if (!remaining.isEmpty()) {
-            entries.append(haplogroupEntry(table.haplogroupNames().at(k), sortByPosition(remaining)));
+            if (holds5899 && (variant == marker5899 || variant == insertion5899))
+                continue;
+            remaining.append(variant);
         }
+        if (remaining.size() == sampleVariants.size())
+            entries.append({k, sortedVariants});
+        else if (!remaining.isEmpty())
+            entries.append({k, sortByPosition(remaining).join(QStringLiteral(", "))});
     }
     return entries;
+}
+
+} // namespace
+
+QString privateVariants(const ProfileTable &table, const QList<int> &bestHaplogroups,
+                            const QStringList &sampleVariants, const QString &sortedVariants)
+{
+    const QList<PrivateEntry> entries = privateEntries(table, bestHaplogroups, sampleVariants, sortedVariants);
+    // The text is written once, into room reserved for all of it: a whole variant list on a
+    // short region repeats the sample's variants in thousands of entries, megabytes a cell,
+    // and building the entries first and joining them after copied each cell twice over.
+    const QString separator = QStringLiteral("; ");
+    qsizetype size = 0;
+    for (const PrivateEntry &entry : entries)
+        size += table.haplogroupNames().at(entry.haplogroup).size() + 1 + entry.variants.size();
+    if (!entries.isEmpty())
+        size += (entries.size() - 1) * separator.size();
+    QString text;
+    text.reserve(size);
+    for (const PrivateEntry &entry : entries) {
+        if (!text.isEmpty())
+            text += separator;
+        text += table.haplogroupNames().at(entry.haplogroup);
+        text += u':';
+        text += entry.variants;
+    }
+    return text;
 }
 
 ClassificationResult classificationResult(const ProfileTable &table, const VariantSet &scoringSet,
@@ -135,8 +170,7 @@ ClassificationResult classificationResult(const ProfileTable &table, const Varia
     ClassificationResult result;
     result.haplogroups = names.join(QStringLiteral(", "));
     result.missing = match.missingEntries.join(QStringLiteral("; "));
-    result.privateVariants = privateVariants(table, match.bestHaplogroups, reportedVariants)
-                                     .join(QStringLiteral("; "));
     result.variants = sortByPosition(reportedVariants).join(QStringLiteral(", "));
+    result.privateVariants = privateVariants(table, match.bestHaplogroups, reportedVariants, result.variants);
     return result;
 }

@@ -32,10 +32,12 @@ QString haplogroupEntry(const QString &name, const QStringList &texts);
 QStringList sortByPosition(const QStringList &texts);
 
 // Per best haplogroup, the sample's variants that its profile does not hold, decided text by
-// text, as haplogroupEntry texts ordered by position; "5899+C" and "5899+XC" are not private
-// when the profile holds either of them. A haplogroup with nothing private has no entry.
-QStringList privateVariants(const ProfileTable &table, const QList<int> &bestHaplogroups,
-                            const QStringList &sampleVariants);
+// text, as haplogroupEntry texts ordered by position, joined "; ": the text of the Private cell.
+// "5899+C" and "5899+XC" are not private when the profile holds either of them. A haplogroup
+// with nothing private has no entry. `sortedVariants` is sortByPosition of `sampleVariants`
+// joined ", ", which the entry of every haplogroup that holds none of them repeats.
+QString privateVariants(const ProfileTable &table, const QList<int> &bestHaplogroups,
+                        const QStringList &sampleVariants, const QString &sortedVariants);
 
 // The six strings of one sample's classification result.
 struct ClassificationResult
