@@ -166,14 +166,19 @@ QString LongCellText::toolTipText(const QString &whole, const QPoint &at) const
         return whole;
 
     // The lines that fit the area, each broken as laid out here; where the text goes on below
-    // the last one, it ends with "..." as the cell's last line does.
+    // the last one, the last line ends with "...".
     QString shown;
     for (qsizetype kept = qMin(lines, spans.size()); kept >= 1; --kept) {
         QStringList texts;
         for (qsizetype line = 0; line < kept; ++line)
             texts.append(withoutTrailingSpace(start.mid(spans.at(line).first, spans.at(line).second)));
-        if (kept < spans.size())
-            texts.last() = metrics.elidedText(texts.last() + QChar(0x2026), Qt::ElideRight, width);
+        if (kept < spans.size()) {
+            const QString cut = QStringLiteral("...");
+            QString &last = texts.last();
+            while (!last.isEmpty() && metrics.horizontalAdvance(last + cut) > width)
+                last.chop(1);
+            last += cut;
+        }
         shown = texts.join(u'\n');
         if (fits(shown, 0))
             break;

@@ -53,7 +53,7 @@ inline QString outsideAvailableArea(const ShownToolTip &tip)
 
 // "" when `tip` shows a text too long for the screen as it should: inside the available area and
 // filling its height to within two lines, the start of `whole` with line breaks in place of
-// spaces or inside words, and "…" where it is cut; else what is wrong.
+// spaces or inside words, and "..." where it is cut; else what is wrong.
 inline QString cutToolTipProblem(const ShownToolTip &tip, const QString &whole)
 {
     const QString outside = outsideAvailableArea(tip);
@@ -64,9 +64,9 @@ inline QString cutToolTipProblem(const ShownToolTip &tip, const QString &whole)
         return QStringLiteral("tooltip %1 pixels high, screen available %2: cut before the screen ends")
                 .arg(tip.window->frameGeometry().height())
                 .arg(tip.window->screen()->availableGeometry().height());
-    if (!tip.text.endsWith(QChar(0x2026)))
-        return QStringLiteral("tooltip ends with \"%1\", not \"…\"").arg(tip.text.right(20));
-    const QString shown = tip.text.chopped(1);
+    if (!tip.text.endsWith(QLatin1String("...")))
+        return QStringLiteral("tooltip ends with \"%1\", not \"...\"").arg(tip.text.right(20));
+    const QString shown = tip.text.chopped(3);
     qsizetype at = 0;
     for (const QChar c : shown) {
         if (c == u'\n') {
