@@ -125,7 +125,8 @@ void RowRefit::fitSlice()
     slice.start();
     int rows = 0;
     for (int row = nextRow(); row >= 0; row = nextRow()) {
-        // QTableView::resizeRowsToContents() is this for every row at once.
+        // Each row as QTableView::resizeRowsToContents() fits it, so that the rows end as a
+        // fit of all of them at once leaves them.
         table->resizeRowToContents(row);
         fitted[row] = true;
         if (row == shownRow) {
