@@ -7,8 +7,10 @@
 #include "appearance.h"
 #include "cellmeasure.h"
 #include "fakeworkers.h"
+#include "longcelltext.h"
 #include "mainwindow.h"
 #include "scripteddialogs.h"
+#include "tablefitting.h"
 #include "windowfixture.h"
 
 #include <QtTest>
@@ -67,9 +69,57 @@ QString lastRowHidden(const QTableWidget *table)
 
 enum class ScrollingRun { ErrorDetection, Transform, DetailedParsing };
 
+// 60 rows made as the window makes its result tables, shown: a middle column of word-wrapped
+// variant lists of 4 to 16 variants, so that every row grows when that column narrows, and
+// two rows whose last cell runs far below the table's height.
+std::unique_ptr<QTableWidget> tallRowsTable()
+{
+    auto table = std::make_unique<QTableWidget>(60, 3);
+    table->setItemDelegate(new LongCellText(table.get()));
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->resize(480, 420);
+    QStringList variants;
+    for (int i = 0; i < 4000; ++i)
+        variants << QStringLiteral("%1%2").arg(100 + 37 * i).arg(QChar(u"ACGT"[i % 4]));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        table->setItem(row, 0, new QTableWidgetItem(QStringLiteral("sample %1").arg(row)));
+        table->setItem(row, 1, new QTableWidgetItem(variants.mid(row, 4 + row * 7 % 13).join(u' ')));
+        const bool tall = row == 12 || row == 45;
+        table->setItem(row, 2, new QTableWidgetItem(tall ? variants.join(u' ') : QStringLiteral("H1a")));
+    }
+    table->setColumnWidth(0, 80);
+    table->setColumnWidth(1, 220);
+    table->setColumnWidth(2, 120);
+    table->show();
+    table->resizeRowsToContents();
+    return table;
+}
+
+QList<int> rowHeights(const QTableWidget &table)
+{
+    QList<int> heights;
+    for (int row = 0; row < table.rowCount(); ++row)
+        heights << table.rowHeight(row);
+    return heights;
+}
+
+// The rows that show some of themselves in the table, from the top down.
+QList<int> shownRows(const QTableWidget &table)
+{
+    const int first = table.rowAt(0);
+    const int last = table.rowAt(table.viewport()->height() - 1);
+    QList<int> rows;
+    for (int row = first; row <= (last < 0 ? table.rowCount() - 1 : last); ++row)
+        rows << row;
+    return rows;
+}
+
+enum class ShownAt { Top, Middle, End };
+
 } // namespace
 
 Q_DECLARE_METATYPE(ScrollingRun)
+Q_DECLARE_METATYPE(ShownAt)
 
 class TestRowHeights : public QObject
 {
@@ -156,6 +206,85 @@ private slots:
         QTRY_VERIFY(table->verticalScrollBar()->isVisible());
         QTRY_COMPARE(firstCellThatDoesNotFit(table), QString());
         QCOMPARE(lastRowHidden(table), QString());
+    }
+
+    void refitHandlesEventsAndEndsAsAWholeFit_data()
+    {
+        QTest::addColumn<ShownAt>("shownAt");
+        QTest::addColumn<bool>("narrowedAgain"); // once more, while the refit is under way
+        QTest::newRow("shown from the top") << ShownAt::Top << false;
+        QTest::newRow("scrolled to the middle") << ShownAt::Middle << false;
+        QTest::newRow("shown at its end") << ShownAt::End << false;
+        QTest::newRow("middle, narrowed again meanwhile") << ShownAt::Middle << true;
+        QTest::newRow("end, narrowed again meanwhile") << ShownAt::End << true;
+    }
+
+    // A column narrowed on a table of many rows: the window handles events while the rows are
+    // fitted again (an event posted as the first row is fitted arrives before the last one
+    // is), the rows in view are fitted first and stay in view, and the rows end as high as a
+    // fit of every row at once makes them.
+    void refitHandlesEventsAndEndsAsAWholeFit()
+    {
+        QFETCH(ShownAt, shownAt);
+        QFETCH(bool, narrowedAgain);
+
+        const std::unique_ptr<QTableWidget> table = tallRowsTable();
+        // A few rows per slice, however long they take, so that the slices do not depend on
+        // the machine's speed.
+        keepRowsFittedToColumns(table.get(), RefitSlices{2, 3600 * 1000});
+        QVERIFY(QTest::qWaitForWindowExposed(table.get()));
+        switch (shownAt) {
+        case ShownAt::Top:
+            break;
+        case ShownAt::Middle:
+            table->scrollToItem(table->item(30, 0), QAbstractItemView::PositionAtTop);
+            break;
+        case ShownAt::End:
+            table->scrollToBottom();
+            break;
+        }
+        const int topRow = table->rowAt(0);
+        const QList<int> heightsBefore = rowHeights(*table);
+
+        QList<int> fitOrder;
+        int fittedWhenDelivered = -1;
+        QObject posted;
+        QHeaderView *columns = table->horizontalHeader();
+        connect(table->verticalHeader(), &QHeaderView::sectionResized, &posted, [&](int row) {
+            fitOrder << row;
+            if (fitOrder.size() > 1)
+                return;
+            QMetaObject::invokeMethod(&posted, [&] {
+                fittedWhenDelivered = int(fitOrder.size());
+                if (narrowedAgain)
+                    columns->resizeSection(1, columns->sectionSize(1) - 30);
+            }, Qt::QueuedConnection);
+        });
+        columns->resizeSection(1, 110);
+        QTRY_VERIFY(fittedWhenDelivered >= 0);
+
+        const std::unique_ptr<QTableWidget> wholeFit = tallRowsTable();
+        for (int column = 0; column < table->columnCount(); ++column)
+            wholeFit->setColumnWidth(column, table->columnWidth(column));
+        wholeFit->resizeRowsToContents();
+        QTRY_COMPARE(rowHeights(*table), rowHeights(*wholeFit));
+        int rowsChanged = 0;
+        for (int row = 0; row < table->rowCount(); ++row)
+            rowsChanged += table->rowHeight(row) != heightsBefore.at(row);
+        QCOMPARE_LT(fittedWhenDelivered, rowsChanged);
+
+        if (shownAt == ShownAt::End) {
+            QCOMPARE(table->verticalScrollBar()->value(), table->verticalScrollBar()->maximum());
+            QCOMPARE(lastRowHidden(table.get()), QString());
+        } else {
+            QCOMPARE(table->rowAt(0), topRow);
+        }
+        if (!narrowedAgain) {
+            const QList<int> shown = shownRows(*table);
+            QList<int> fittedFirst = fitOrder.mid(0, shown.size());
+            std::sort(fittedFirst.begin(), fittedFirst.end());
+            QCOMPARE(fittedFirst, shown);
+        }
     }
 
     // Rows that arrive together are written together and the table, sorted by a header click,
