@@ -90,71 +90,72 @@ QStringList sortByPosition(const QStringList &texts)
 
 namespace {
 
-// Per best haplogroup with private variants, its table index and the text of its variants
-// (sorted by position, joined ", "), which the entry writes after the name and ":".
-struct PrivateEntry
-{
-    int haplogroup;
-    QString variants;
-};
+// What follows a best haplogroup's name in its private entry: all the sample's variants, a
+// text of its own (an index into a list of them), or nothing (no entry).
+constexpr int allVariants = -1;
+constexpr int nothingPrivate = -2;
 
-// `sortedVariants` is sortByPosition of the sample's variants, joined ", ".
-QList<PrivateEntry> privateEntries(const ProfileTable &table, const QList<int> &bestHaplogroups,
-                                   const QStringList &sampleVariants, const QString &sortedVariants)
+int privatePart(const QStringList &profile, const QStringList &sampleVariants, QStringList &ownTexts)
 {
-    QList<PrivateEntry> entries;
-    if (sampleVariants.isEmpty())
-        return entries;
-    for (const int k : bestHaplogroups) {
-        const QStringList &profile = table.haplogroupProfiles().at(k);
-        // A best haplogroup whose profile holds none of the sample's variants keeps them all:
-        // on a short region thousands of haplogroups with an empty profile tie, and they share
-        // the one sorted text rather than sorting the same variants again for each.
-        if (profile.isEmpty()) {
-            entries.append({k, sortedVariants});
+    // A best haplogroup whose profile holds none of the sample's variants keeps them all: on a
+    // short region thousands of haplogroups with an empty profile tie, and they share the one
+    // sorted text rather than sorting the same variants again for each.
+    if (profile.isEmpty())
+        return allVariants;
+    const QSet<QString> held(profile.cbegin(), profile.cend());
+    const bool holds5899 = held.contains(marker5899) || held.contains(insertion5899);
+    QStringList remaining;
+    for (const QString &variant : sampleVariants) {
+        if (held.contains(variant))
             continue;
-        }
-        const QSet<QString> held(profile.cbegin(), profile.cend());
-        const bool holds5899 = held.contains(marker5899) || held.contains(insertion5899);
-        QStringList remaining;
-        for (const QString &variant : sampleVariants) {
-            if (held.contains(variant))
-                continue;
-            if (holds5899 && (variant == marker5899 || variant == insertion5899))
-                continue;
-            remaining.append(variant);
-        }
-        if (remaining.size() == sampleVariants.size())
-            entries.append({k, sortedVariants});
-        else if (!remaining.isEmpty())
-            entries.append({k, sortByPosition(remaining).join(QStringLiteral(", "))});
+        if (holds5899 && (variant == marker5899 || variant == insertion5899))
+            continue;
+        remaining.append(variant);
     }
-    return entries;
+    if (remaining.size() == sampleVariants.size())
+        return allVariants;
+    if (remaining.isEmpty())
+        return nothingPrivate;
+    ownTexts.append(sortByPosition(remaining).join(QStringLiteral(", ")));
+    return int(ownTexts.size() - 1);
 }
 
 } // namespace
 
 QString privateVariants(const ProfileTable &table, const QList<int> &bestHaplogroups,
-                            const QStringList &sampleVariants, const QString &sortedVariants)
+                        const QStringList &sampleVariants, const QString &sortedVariants)
 {
-    const QList<PrivateEntry> entries = privateEntries(table, bestHaplogroups, sampleVariants, sortedVariants);
+    if (sampleVariants.isEmpty())
+        return QString();
+    QStringList ownTexts;
+    std::vector<int> parts;
+    parts.reserve(std::size_t(bestHaplogroups.size()));
+    for (const int k : bestHaplogroups)
+        parts.push_back(privatePart(table.haplogroupProfiles().at(k), sampleVariants, ownTexts));
+    const auto partText = [&](int part) -> const QString & {
+        return part == allVariants ? sortedVariants : ownTexts.at(part);
+    };
+
     // The text is written once, into room reserved for all of it: a whole variant list on a
     // short region repeats the sample's variants in thousands of entries, megabytes a cell,
     // and building the entries first and joining them after copied each cell twice over.
     const QString separator = QStringLiteral("; ");
-    qsizetype size = 0;
-    for (const PrivateEntry &entry : entries)
-        size += table.haplogroupNames().at(entry.haplogroup).size() + 1 + entry.variants.size();
-    if (!entries.isEmpty())
-        size += (entries.size() - 1) * separator.size();
+    qsizetype size = -separator.size();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] != nothingPrivate)
+            size += separator.size() + table.haplogroupNames().at(bestHaplogroups.at(i)).size() + 1
+                    + partText(parts[i]).size();
+    }
     QString text;
-    text.reserve(size);
-    for (const PrivateEntry &entry : entries) {
+    text.reserve(qMax<qsizetype>(0, size));
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] == nothingPrivate)
+            continue;
         if (!text.isEmpty())
             text += separator;
-        text += table.haplogroupNames().at(entry.haplogroup);
+        text += table.haplogroupNames().at(bestHaplogroups.at(i));
         text += u':';
-        text += entry.variants;
+        text += partText(parts[i]);
     }
     return text;
 }
