@@ -26,3 +26,9 @@ struct AnalysisRows
 AnalysisRows analyseInputFile(
         const QString &profilePath, const std::optional<PositionRegion> &region, const QString &inputPath,
         const std::function<QList<QStringList>(const ProfileTable &, const QStringList &)> &rowsOf);
+
+// `row(0)` to `row(count - 1)`, computed on every core, in input order. `row` runs on several
+// threads at once and may only read what they share. A variant list on a short region makes a
+// row of megabytes, whose writing into fresh memory is most of its cost; spread over the cores
+// it no longer holds the window for seconds.
+QList<QStringList> rowsInOrder(qsizetype count, const std::function<QStringList(qsizetype)> &row);

@@ -16,9 +16,8 @@ AnalysisRows classifyVariantsFile(const QString &reference, const QString &profi
                                   const QString &inputPath, const std::optional<PositionRegion> &region)
 {
     return analyseInputFile(profilePath, region, inputPath, [&](const ProfileTable &table, const QStringList &lines) {
-        QList<QStringList> rows;
-        for (const VariantRecord &record : readVariantRecords(lines))
-            rows.append(classifyVariantRecord(table, record, reference));
-        return rows;
+        const QList<VariantRecord> records = readVariantRecords(lines);
+        return rowsInOrder(records.size(),
+                           [&](qsizetype i) { return classifyVariantRecord(table, records.at(i), reference); });
     });
 }

@@ -126,6 +126,27 @@ private slots:
         QCOMPARE(result.rows, rows);
     }
 
+    // The records are classified on several threads at once; the rows still come one per
+    // record, in the file's order, each that record's own.
+    void manyRowsInFileOrder()
+    {
+        const QStringList lines{"73 263", "150, A263G", "16519C, 73", "73 263 750", "", "263 16519C 150"};
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("many.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const ProfileTable table = readProfileTable(variantListFixture("threeentries.txt")).value();
+        QList<QStringList> expected;
+        for (int i = 0; i < 500; ++i) {
+            const VariantRecord record{QStringLiteral("sample %1").arg(i), lines.at(i % lines.size()) + QStringLiteral(" %1").arg(i + 1000)};
+            file.write(QStringLiteral(">%1\n%2\n").arg(record.name, record.variantsLine).toUtf8());
+            expected.append(classifyVariantRecord(table, record, rcrs()));
+        }
+        file.close();
+        const AnalysisRows result = classifyVariantsFile(rcrs(), variantListFixture("threeentries.txt"), file.fileName());
+        QCOMPARE(result.failure, AnalysisRows::Failure::None);
+        QCOMPARE(result.rows, expected);
+    }
+
     void unreadableFiles()
     {
         QTemporaryDir dir;
