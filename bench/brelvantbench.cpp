@@ -231,7 +231,7 @@ int variantsRoad()
     QElapsedTimer total;
     total.start();
     const AnalysisRows rows = classifyVariantsFile(refSeq, wholeRcrsTable, path);
-    report("variant lists, file to rows", int(samples.size()), 1, total.nsecsElapsed() / 1e9,
+    report("variant lists, file to rows", int(samples.size()), QThread::idealThreadCount(), total.nsecsElapsed() / 1e9,
            QStringLiteral("table read included"));
     return 0;
 }

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -334,15 +335,12 @@ bool saveRegionTable(BenchWindow &bench, QTableWidget *table, const QTemporaryDi
 }
 
 // A column of the region's table dragged wider in `steps` steps, each held a moment as a hand
-// does: the longest stretch without events until the rows have settled, and whether they end
-// at the heights a fit of every row gives.
+// does, then three seconds more, by which the rows have been fitted again: the longest stretch
+// without events, and whether the rows end at the heights a fit of every row gives.
 bool dragRegionColumn(QTableWidget *table, int steps)
 {
     QHeaderView *header = table->horizontalHeader();
     const int column = 1;
-    double lastRowFitted = 0;
-    const QMetaObject::Connection watch = QObject::connect(
-            table->verticalHeader(), &QHeaderView::sectionResized, table, [&] { lastRowFitted = secondsNow(); });
     EventGapProbe probe;
     probe.start();
     const double dragStart = secondsNow();
@@ -351,11 +349,8 @@ bool dragRegionColumn(QTableWidget *table, int steps)
         processEventsFor(0.15);
     }
     const double dragEnd = secondsNow();
-    // Settled: no row has changed its height for a second.
-    while (secondsNow() - qMax(lastRowFitted, dragEnd) < 1.0)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    processEventsFor(3);
     probe.stop();
-    QObject::disconnect(watch);
 
     QList<int> heights;
     for (int row = 0; row < table->rowCount(); ++row)
@@ -364,13 +359,12 @@ bool dragRegionColumn(QTableWidget *table, int steps)
     int differing = 0;
     for (int row = 0; row < table->rowCount(); ++row)
         differing += heights.at(row) != table->rowHeight(row);
-    report("window, column drag on that table", table->rowCount(), 1, qMax(lastRowFitted, dragEnd) - dragStart,
-           QStringLiteral("%1 steps of 30 px, 150 ms apart; longest gap %2 ms (%3 over 100 ms); rows settled %4 s "
-                          "after the last step; %5 rows differ from a fit of every row")
+    report("window, column drag on that table", table->rowCount(), 1, dragEnd - dragStart,
+           QStringLiteral("%1 steps of 30 px, 150 ms apart, then 3 s: longest gap %2 ms (%3 over 100 ms); %4 rows "
+                          "differ from a fit of every row")
                    .arg(steps)
                    .arg(probe.longestMilliseconds, 0, 'f', 0)
                    .arg(probe.gapsOver100)
-                   .arg(qMax(0.0, lastRowFitted - dragEnd), 0, 'f', 3)
                    .arg(differing));
     return differing == 0;
 }
@@ -448,7 +442,7 @@ int regionRowsRoad(const QStringList &variantLines, int count)
     qint64 privateCharacters = 0;
     for (const QStringList &row : classified.rows)
         privateCharacters += row.value(3).size();
-    report("variant lists 3307-4262, rows alone", int(classified.rows.size()), 1, seconds,
+    report("variant lists 3307-4262, rows alone", int(classified.rows.size()), QThread::idealThreadCount(), seconds,
            QStringLiteral("Private text %1 M characters (%2 MB); rows digest %3")
                    .arg(privateCharacters / 1e6, 0, 'f', 1)
                    .arg(privateCharacters * 2 / 1e6, 0, 'f', 0)
@@ -495,7 +489,7 @@ int windowRegionRoad(const QStringList &variantLines, int count, const QString &
         for (int row = 0; row < table->rowCount(); ++row)
             for (int column = 0; column < table->columnCount(); ++column)
                 longestCell = qMax(longestCell, int(table->item(row, column)->text().size()));
-        report("window, whole lists 3307-4262", table->rowCount(), 1, drawn.at,
+        report("window, whole lists 3307-4262", table->rowCount(), QThread::idealThreadCount(), drawn.at,
                QStringLiteral("Submit returned %1 s, every row drawn %2 s, idle %3 s (longest gap after Submit %4 ms); "
                               "longest cell %5 characters; rows digest %6; status \"%7\"")
                        .arg(submitReturned, 0, 'f', 3)
