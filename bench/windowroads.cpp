@@ -289,7 +289,7 @@ int windowCloseRoad(const QList<FastaSample> &samples, int count)
 
 namespace {
 
-// The SHA-1 of a file, read a piece at a time, and its size.
+// The SHA-1 of a file, read a megabyte at a time, and its size.
 QPair<QByteArray, qint64> fileDigest(const QString &path)
 {
     QFile file(path);

@@ -61,25 +61,25 @@ void appendTail(QString &out)
         "</Workbook>\n");
 }
 
-// What gathers in the text before it is handed on: a file of gigabytes is written a piece at a
+// What gathers in the text before it is handed on: a file of gigabytes is written a chunk at a
 // time, never held whole.
-constexpr qsizetype pieceCharacters = 1 << 20;
+constexpr qsizetype chunkCharacters = 1 << 20;
 
-// Builds the file's text in `out`, handing it to `gathered` whenever a piece has gathered and
+// Builds the file's text in `out`, handing it to `gathered` whenever a chunk has gathered and
 // once more at the end. `gathered` may write and empty it, or leave it to grow. False as soon
 // as `gathered` is.
 bool buildSpreadsheet(const QStringList &headers, const QList<QStringList> &rows, QString &out,
                       const std::function<bool(QString &)> &gathered)
 {
-    const auto handOn = [&] { return out.size() < pieceCharacters || gathered(out); };
+    const auto handOn = [&] { return out.size() < chunkCharacters || gathered(out); };
     const auto appendRow = [&](const QStringList &cells) {
         out += QLatin1String("    <Row>\n\n");
         for (const QString &cell : cells) {
             out += QLatin1String("     <Cell><Data ss:Type=\"String\">");
-            // A long cell goes in pieces too, never split inside a surrogate pair: a piece
+            // A long cell goes in chunks too, never split inside a surrogate pair: a chunk
             // that would end on a high surrogate takes the next unit along.
             for (qsizetype from = 0; from < cell.size();) {
-                qsizetype to = qMin(cell.size(), from + pieceCharacters);
+                qsizetype to = qMin(cell.size(), from + chunkCharacters);
                 if (to < cell.size() && cell.at(to - 1).isHighSurrogate())
                     ++to;
                 appendCellText(out, QStringView(cell).mid(from, to - from));
@@ -128,10 +128,10 @@ bool writeSpreadsheet(const QString &path, const QStringList &headers, const QLi
     return saveTextFile(
             path,
             [&](TextOutputFile &file) {
-                QString piece;
-                return buildSpreadsheet(headers, rows, piece, [&file](QString &text) {
+                QString chunk;
+                return buildSpreadsheet(headers, rows, chunk, [&file](QString &text) {
                     const bool written = file.write(text);
-                    text.resize(0); // keeps its room for the next piece
+                    text.resize(0); // keeps its room for the next chunk
                     return written;
                 });
             },

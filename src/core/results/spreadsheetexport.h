@@ -14,7 +14,7 @@ QString spreadsheetCellText(const QString &text);
 // The whole file text, every line ended by a line feed.
 QString spreadsheetXml(const QStringList &headers, const QList<QStringList> &rows);
 
-// Writes the same text to the file a piece at a time, so that the memory it takes does not grow
+// Writes the same text to the file a chunk at a time, so that the memory it takes does not grow
 // with the table, and puts the file in place once complete. Returns false (with a reason in
 // *error) when the file cannot be opened or fully written; an older file is then left as it
 // was.

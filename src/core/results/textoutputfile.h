@@ -54,7 +54,7 @@ private:
 // `error` is null) when it could not be written.
 bool saveTextFile(const QString &path, const QString &text, QString *error);
 
-// The same with contents that `writeContents` writes piece by piece, so that a file far larger
+// The same with contents that `writeContents` writes chunk by chunk, so that a file far larger
 // than memory allows is never held whole; false from it (a refused write) leaves the target as
 // it was.
 bool saveTextFile(const QString &path, const std::function<bool(TextOutputFile &)> &writeContents, QString *error);

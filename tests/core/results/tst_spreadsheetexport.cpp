@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(data, (QStringList{"Name", readBack, readBack, "s"}));
     }
 
-    // Save writes the file a piece at a time; the pieces must join into exactly the text of the
+    // Save writes the file a chunk at a time; the chunks must join into exactly the text of the
     // whole table, wherever they end: inside a long cell, beside a surrogate pair, between
     // rows. A reader gets every cell back, a surrogate pair whole.
     void writtenFileEqualsTheWholeText_data()

@@ -57,7 +57,7 @@ WriterRun writerRun(Writer writer, const QTemporaryDir &inputs, const QString &f
                 }};
     }
     case Writer::LongSpreadsheet: {
-        // Written in pieces of a million characters: the refusal comes after some have been
+        // Written in chunks of a million characters: the refusal comes after some have been
         // written.
         const QString target = folder + QStringLiteral("/table.xml");
         const QStringList headers{"Name", "Private"};
@@ -104,7 +104,7 @@ void addWriters()
 {
     QTest::addColumn<Writer>("writer");
     QTest::newRow("spreadsheet") << Writer::Spreadsheet;
-    QTest::newRow("spreadsheet of many pieces") << Writer::LongSpreadsheet;
+    QTest::newRow("spreadsheet of many chunks") << Writer::LongSpreadsheet;
     QTest::newRow("SNP2Seq") << Writer::Snp2seq;
     QTest::newRow("splitter") << Writer::Splitter;
 }
