@@ -1,5 +1,10 @@
 #include "results/textoutputfile.h"
 
+#include <QCoreApplication>
+#include <QFile>
+
+#include <sys/stat.h>
+
 bool writeAllBytes(QIODevice &device, const QByteArray &bytes, QString *error)
 {
     qint64 done = 0;
@@ -14,6 +19,20 @@ bool writeAllBytes(QIODevice &device, const QByteArray &bytes, QString *error)
     return true;
 }
 
+namespace {
+
+// Whether the open `file` writes its target itself rather than a temporary file beside it:
+// QSaveFile does not say which it chose, but the file it writes is then the target's.
+bool writesTargetItself(const QSaveFile &file)
+{
+    struct stat written {};
+    struct stat target {};
+    return ::fstat(file.handle(), &written) == 0 && ::stat(QFile::encodeName(file.fileName()).constData(), &target) == 0
+            && written.st_dev == target.st_dev && written.st_ino == target.st_ino;
+}
+
+} // namespace
+
 TextOutputFile::TextOutputFile(const QString &path) : file(path)
 {
     file.setDirectWriteFallback(true);
@@ -24,13 +43,16 @@ bool TextOutputFile::open()
     failed = !file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered);
     if (failed)
         error = file.errorString();
+    else
+        inPlace = writesTargetItself(file);
     return !failed;
 }
 
 bool TextOutputFile::write(const QString &text)
 {
-    if (!failed)
-        failed = !writeAllBytes(file, text.toUtf8(), &error);
+    QString reason;
+    if (!failed && !writeAllBytes(file, text.toUtf8(), &reason))
+        fail(reason);
     return !failed;
 }
 
@@ -40,10 +62,22 @@ bool TextOutputFile::commit()
         file.cancelWriting();
         return false;
     }
-    failed = !file.commit();
-    if (failed)
-        error = file.errorString();
+    if (!file.commit())
+        fail(file.errorString());
     return !failed;
+}
+
+void TextOutputFile::fail(const QString &reason)
+{
+    failed = true;
+    error = reason;
+    // The older contents went when the file was opened: the user must not take the file for
+    // the older one, as after a failure beside a temporary file.
+    if (inPlace)
+        error += u'\n'
+                + QCoreApplication::translate("MainWindow",
+                                              "Its folder takes no new file, so it was written in place: its older "
+                                              "contents are gone and it is now incomplete.");
 }
 
 void TextOutputFile::cancel()

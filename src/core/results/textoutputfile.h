@@ -20,7 +20,8 @@ class QIODevice;
 // A failure carries the system's reason, such as "No space left on device". QSaveFile does not
 // keep it by itself: a write that the system cuts short is no error to it, and a text stream
 // on top drops the rest of such a write; only the next write, which the system refuses, brings
-// the reason. So the bytes are written unbuffered, and the rest of a short write again.
+// the reason. So the bytes are written unbuffered, and the rest of a short write again. Where
+// the file was written in place, a second line says so and that the file is now incomplete.
 
 // Writes all of `bytes` to `device`; false (with the device's reason in *error) when it
 // could not.
@@ -45,9 +46,12 @@ public:
     QString errorString() const { return error; }
 
 private:
+    void fail(const QString &reason);
+
     QSaveFile file;
     QString error;
     bool failed = false;
+    bool inPlace = false; // the target itself is written, not a temporary file beside it
 };
 
 // `text` as the whole new contents of `path`; false (with the reason in *error, unless

@@ -236,6 +236,36 @@ private slots:
         QCOMPARE(contents(run.target), run.expected);
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
+
+    // Such a file written in place loses its older contents when it is opened: a failure
+    // partway leaves a cut-off start of the new contents, and the reason says so. It used to
+    // give the system's reason alone, as when the older file is left intact.
+    void failedWriteInPlaceSaysTheFileIsIncomplete_data() { addWriters(); }
+    void failedWriteInPlaceSaysTheFileIsIncomplete()
+    {
+        QFETCH(Writer, writer);
+        QTemporaryDir inputs;
+        QTemporaryDir out;
+        const WriterRun run = writerRunOverOldFile(writer, inputs, out.path(), ">old\n");
+
+        QString error;
+        {
+            FolderTakingNoFile folder(out.path());
+            if (!folder.active)
+                QSKIP("cannot take away the right to add files to a folder here");
+            FileSizeLimit limit(run.refusedBeyond);
+            QVERIFY(limit.active);
+            error = run.run();
+        }
+        const QStringList lines = error.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QVERIFY2(lines.at(1).contains(QLatin1String("written in place")) && lines.at(1).contains(QLatin1String("incomplete")),
+                 qPrintable(lines.at(1)));
+        const QByteArray written = contents(run.target);
+        QCOMPARE(qint64(written.size()), qint64(run.refusedBeyond));
+        QVERIFY(run.expected.startsWith(written));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextOutputFile)
