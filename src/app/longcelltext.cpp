@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QTableView>
 #include <QTextLayout>
 #include <QToolTip>
@@ -13,22 +15,89 @@
 
 namespace {
 
-// The shortest start of `whole` that `suffices` accepts, for text laid out in lines of `width`
-// pixels of which `lines` must show; the whole text when no start does. The first start tried
-// is a generous guess at the characters that fill those lines, since a guess too short costs
+// A start of a text as it is laid out, and whether it lays out as the whole text does.
+struct TextStart
+{
+    QString text;
+    bool whole = false;
+};
+
+// About how many characters fill a line of `width` pixels.
+qsizetype charactersPerLine(const QFontMetrics &metrics, int width)
+{
+    return qMax(0, width) / qMax(1, metrics.averageCharWidth()) + 1;
+}
+
+// The shortest start that `suffices` accepts, for text laid out in lines of `width` pixels of
+// which `lines` must show; `startOf(length)` gives the start of about `length` characters, and
+// says when it stands for the whole text, which then needs no check. The first start tried is
+// a generous guess at the characters that fill those lines, since a guess too short costs
 // another layout, and each next one twice as long, so that a long text costs about as much as
 // what shows of it.
-template <typename Suffices>
-QString startThatSuffices(const QString &whole, const QFontMetrics &metrics, int width, qsizetype lines,
-                          Suffices suffices)
+template <typename StartOf, typename Suffices>
+TextStart startThatSuffices(const QFontMetrics &metrics, int width, qsizetype lines, StartOf startOf,
+                            Suffices suffices)
 {
-    const qsizetype perLine = width / qMax(1, metrics.averageCharWidth()) + 1;
-    for (qsizetype length = 2 * lines * perLine; length < whole.size(); length *= 2) {
-        QString start = whole.left(length);
-        if (suffices(start))
+    for (qsizetype length = 2 * lines * charactersPerLine(metrics, width);; length *= 2) {
+        TextStart start = startOf(length);
+        if (start.whole || suffices(start.text))
             return start;
     }
-    return whole;
+}
+
+TextStart plainStart(const QString &whole, qsizetype length)
+{
+    return {whole.left(length), length >= whole.size()};
+}
+
+// How much of `word` (a stretch without blanks) a cell lays out in its place: all of it, unless
+// it runs past a line of `width` pixels twice over and the line cannot break inside what is
+// kept of it. A cell wraps its text at word boundaries alone, so such a word takes a line of its
+// own, runs past the cell's edge and shows only as far as the edge, cut with "...": its start
+// shows as the whole word would, and the text after it breaks into lines as after the whole
+// word. Words that break (ideographs, hyphens) are laid out whole, as they fill lines.
+qsizetype keptOfWord(QStringView word, const QFontMetrics &metrics, int width)
+{
+    qsizetype kept = 2 * charactersPerLine(metrics, width);
+    while (kept < word.size() && metrics.horizontalAdvance(word.first(kept).toString()) <= 2 * width)
+        kept *= 2;
+    if (kept < word.size() && word.at(kept - 1).isHighSurrogate())
+        ++kept;
+    if (kept >= word.size())
+        return word.size();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, word.first(kept));
+    const qsizetype firstBreak = breaks.toNextBoundary();
+    return firstBreak > 0 && firstBreak < kept ? word.size() : kept;
+}
+
+// The start of `whole` of about `length` characters as a cell of `width` pixels lays it out:
+// each word too long to show whole kept only as far as keptOfWord says, so that a text of
+// hundreds of thousands of characters without a blank costs no more than what shows of it.
+TextStart cellStart(const QString &whole, qsizetype length, const QFontMetrics &metrics, int width)
+{
+    QString start;
+    start.reserve(qMin(length, whole.size()));
+    qsizetype at = 0;
+    while (at < whole.size() && start.size() < length) {
+        if (whole.at(at).isSpace()) {
+            start.append(whole.at(at++));
+            continue;
+        }
+        qsizetype end = at;
+        while (end < whole.size() && !whole.at(end).isSpace())
+            ++end;
+        const QStringView word = QStringView(whole).sliced(at, end - at);
+        const qsizetype kept = keptOfWord(word, metrics, width);
+        const qsizetype room = length - start.size();
+        if (kept > room) {
+            start.append(word.first(room));
+            at += room;
+            break;
+        }
+        start.append(word.first(kept));
+        at = end;
+    }
+    return {start, at >= whole.size()};
 }
 
 // Where the first `most` lines of `text` begin and how long they are, broken at `width` pixels
@@ -65,11 +134,27 @@ LongCellText::LongCellText(QAbstractItemView *view) : QStyledItemDelegate(view),
 {
 }
 
+int LongCellText::gridLine() const
+{
+    // A table adds its grid line below and to the right of a cell's contents.
+    const auto *table = qobject_cast<const QTableView *>(view);
+    return table && table->showGrid() ? 1 : 0;
+}
+
 int LongCellText::tallestRow() const
 {
-    // A table adds its grid line below the row's contents.
-    const auto *table = qobject_cast<const QTableView *>(view);
-    return view->maximumViewportSize().height() - (table && table->showGrid() ? 1 : 0);
+    return view->maximumViewportSize().height() - gridLine();
+}
+
+int LongCellText::widestColumn() const
+{
+    // The visible width beside the vertical scroll bar, whether or not the bar shows yet: a
+    // column fitted to the width without it would bring the horizontal bar, and with it often
+    // the vertical one, and then reach past the visible area.
+    const int bar = view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+            ? 0
+            : view->verticalScrollBar()->sizeHint().width();
+    return view->maximumViewportSize().width() - bar - gridLine();
 }
 
 QSize LongCellText::contentsSize(const QStyleOptionViewItem &option) const
@@ -81,30 +166,60 @@ QSize LongCellText::contentsSize(const QStyleOptionViewItem &option) const
 void LongCellText::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (!(option->features & QStyleOptionViewItem::WrapText) || option->rect.width() <= 0)
-        return;
+    cutToWhatShows(option);
+}
+
+QSize LongCellText::cutToWhatShows(QStyleOptionViewItem *option) const
+{
+    if (!(option->features & QStyleOptionViewItem::WrapText))
+        return {};
     // What must show: the cell as it stands, or the tallest row it may grow to, and two lines
     // more, so that the last line that shows breaks as in the whole text and is cut off with
     // "..." as it would be.
-    const int lineSpacing = option->fontMetrics.lineSpacing();
+    const QFontMetrics &metrics = option->fontMetrics;
+    const int lineSpacing = qMax(1, metrics.lineSpacing());
     const int needed = qMax(option->rect.height(), tallestRow()) + 2 * lineSpacing;
-    const qsizetype lines = needed / qMax(1, lineSpacing) + 1;
     const QString whole = option->text;
-    option->text = startThatSuffices(whole, option->fontMetrics, option->rect.width(), lines,
-                                     [&](const QString &start) {
-                                         option->text = start;
-                                         return contentsSize(*option).height() >= needed;
-                                     });
+    QSize measured;
+    const auto measure = [&](const QString &start) {
+        option->text = start;
+        measured = contentsSize(*option);
+        return measured;
+    };
+    TextStart start;
+    if (option->rect.width() > 0) {
+        const int width = option->rect.width();
+        start = startThatSuffices(
+                metrics, width, needed / lineSpacing + 1,
+                [&](qsizetype length) { return cellStart(whole, length, metrics, width); },
+                [&](const QString &text) { return measure(text).height() >= needed; });
+    } else {
+        // Measured without a width, as a column is measured to fit it to its contents: the text
+        // lies on one line but for its line breaks, and what reaches past the widest a column
+        // is fitted to, or below the tallest row, asks for no more room.
+        const int widest = widestColumn();
+        start = startThatSuffices(
+                metrics, widest, 1, [&](qsizetype length) { return plainStart(whole, length); },
+                [&](const QString &text) {
+                    const QSize size = measure(text);
+                    return size.width() >= widest || size.height() >= needed;
+                });
+    }
+    option->text = start.text;
+    return start.whole ? QSize() : measured;
 }
 
 QSize LongCellText::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem shown = option;
-    initStyleOption(&shown, index);
-    // A text that had to be cut runs past the tallest row already: no need to measure it again.
-    if (shown.text.size() < index.data(Qt::DisplayRole).toString().size())
-        return {option.rect.width(), tallestRow()};
-    const QSize size = contentsSize(shown);
+    QStyledItemDelegate::initStyleOption(&shown, index);
+    QSize size = cutToWhatShows(&shown);
+    if (!size.isValid())
+        size = contentsSize(shown);
+    // A column fitted to its contents is at most as wide as the view's visible area: a wider
+    // text wraps inside it.
+    if (shown.features & QStyleOptionViewItem::WrapText && option.rect.width() <= 0)
+        size.setWidth(qMin(size.width(), widestColumn()));
     return {size.width(), qMin(size.height(), tallestRow())};
 }
 
@@ -114,7 +229,9 @@ bool LongCellText::helpEvent(QHelpEvent *event, QAbstractItemView *itemView, con
     if (event->type() == QEvent::ToolTip && !index.data(Qt::ToolTipRole).isValid()) {
         QStyleOptionViewItem shown = option;
         initStyleOption(&shown, index);
-        if (contentsSize(shown).height() > option.rect.height()) {
+        // Cut below its row, or sideways: a word too wide for its column runs past the edge.
+        const QSize size = contentsSize(shown);
+        if (size.height() > option.rect.height() || size.width() > option.rect.width()) {
             QToolTip::showText(event->globalPos(),
                                toolTipText(index.data(Qt::DisplayRole).toString(), event->globalPos()),
                                itemView->viewport(), option.rect);
@@ -152,17 +269,16 @@ QString LongCellText::toolTipText(const QString &whole, const QPoint &at) const
     // A start that runs two lines past those that fit lays them out as the whole text does, and
     // tells that the text goes on below them.
     const qsizetype lines = qMax(1, height / qMax(1, metrics.lineSpacing()));
-    QString laidOut;
     QList<std::pair<qsizetype, qsizetype>> spans;
     const auto layOut = [&](const QString &start) {
-        laidOut = start;
         spans = lineSpans(start, font, width, lines + 2);
         return spans.size() == lines + 2;
     };
-    const QString start = startThatSuffices(whole, metrics, width, lines + 2, layOut);
-    if (laidOut.size() != start.size())
-        layOut(start);
-    if (start.size() == whole.size() && spans.size() <= lines && fits(whole, Qt::TextWordWrap))
+    const TextStart start = startThatSuffices(
+            metrics, width, lines + 2, [&](qsizetype length) { return plainStart(whole, length); }, layOut);
+    if (start.whole)
+        layOut(start.text);
+    if (start.whole && spans.size() <= lines && fits(whole, Qt::TextWordWrap))
         return whole;
 
     // The lines that fit the area, each broken as laid out here; where the text goes on below
@@ -171,7 +287,7 @@ QString LongCellText::toolTipText(const QString &whole, const QPoint &at) const
     for (qsizetype kept = qMin(lines, spans.size()); kept >= 1; --kept) {
         QStringList texts;
         for (qsizetype line = 0; line < kept; ++line)
-            texts.append(withoutTrailingSpace(start.mid(spans.at(line).first, spans.at(line).second)));
+            texts.append(withoutTrailingSpace(start.text.mid(spans.at(line).first, spans.at(line).second)));
         if (kept < spans.size()) {
             const QString cut = QStringLiteral("...");
             QString &last = texts.last();

@@ -1,14 +1,19 @@
-// A result cell whose text goes on below its row shows the rest in its tooltip. The tooltip
-// never outgrows the available area of the screen: a text that fits shows whole, a longer
-// one shows as much of its start as the area holds. Offscreen, the screen is 800x800.
+// A result cell whose text goes on below its row, or past its edge, shows the rest in its
+// tooltip. The tooltip never outgrows the available area of the screen: a text that fits shows
+// whole, a longer one shows as much of its start as the area holds. Offscreen, the screen is
+// 800x800. A cell of a million characters is measured, drawn and fitted from a start of its
+// text, and the fit of its column to its contents stops at the table's visible width.
 
 #include "appearance.h"
+#include "cellmeasure.h"
 #include "celltooltip.h"
 #include "longcelltext.h"
 
 #include <QtTest>
 
 #include <QHeaderView>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -21,6 +26,69 @@ QString variantList(int count)
     for (int i = 0; i < count; ++i)
         variants << QString::number(577 + i * 37 % 16000) + bases.at(i % 4);
     return variants.join(u' ');
+}
+
+// A name of `count` characters without a blank.
+QString nameWithoutBlanks(int count)
+{
+    QString name;
+    name.reserve(count);
+    for (int i = 0; i < count; ++i)
+        name.append(QChar(u'A' + i % 26));
+    return name;
+}
+
+// The longest text of a cell that the style was asked to lay out, to measure or to draw it.
+class LaidOutCells : public QProxyStyle
+{
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        if (type == CT_ItemViewItem)
+            note(option);
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_ItemViewItem)
+            note(option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable qsizetype longest = 0;
+
+private:
+    void note(const QStyleOption *option) const
+    {
+        if (const auto *cell = qstyleoption_cast<const QStyleOptionViewItem *>(option))
+            longest = qMax(longest, cell->text.size());
+    }
+};
+
+// The fit gesture: a double click on the right border of `column`'s header.
+void fitColumnToContents(QTableWidget *table, int column)
+{
+    QHeaderView *header = table->horizontalHeader();
+    const QPoint border(header->sectionViewportPosition(column) + header->sectionSize(column) - 1,
+                        header->height() / 2);
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, border);
+}
+
+// A table of three rows as the window makes its result tables, `texts` in its first column and
+// a short second column, shown.
+void showTable(QTableWidget &table, const QStringList &texts)
+{
+    table.setRowCount(texts.size());
+    table.setColumnCount(2);
+    table.setHorizontalHeaderLabels({"Private", "Haplogroup"});
+    table.setItemDelegate(new LongCellText(&table));
+    table.resize(400, 300);
+    for (int row = 0; row < texts.size(); ++row) {
+        table.setItem(row, 0, new QTableWidgetItem(texts.at(row)));
+        table.setItem(row, 1, new QTableWidgetItem(QStringLiteral("H1a")));
+    }
+    table.show();
 }
 
 } // namespace
@@ -38,6 +106,8 @@ private slots:
         QTest::addColumn<bool>("showsWhole");
         QTest::newRow("a few hundred variants fit the screen") << variantList(300) << true;
         QTest::newRow("a million characters") << variantList(160000) << false;
+        QTest::newRow("a name without a blank, wider than its column") << nameWithoutBlanks(60) << true;
+        QTest::newRow("300,000 characters without a blank") << nameWithoutBlanks(300000) << false;
     }
     void toolTipOfACutCell()
     {
@@ -59,6 +129,80 @@ private slots:
         } else {
             QCOMPARE(cutToolTipProblem(tip, text), QString());
         }
+    }
+
+    // The fit gesture gives a column the width its text needs on one line, but never more than
+    // the table's visible width: a wider text wraps inside it. It used to give 182,439 pixels
+    // to a column of haplogroup lists, and to leave a column of million-character cells as it
+    // was, the width asked for being past the header's limit.
+    void fitGestureStopsAtTheVisibleWidth_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("widerThanTheTable");
+        QTest::newRow("sample names") << QStringList{"HG00096", "NA12878-2", "sample 3"} << false;
+        QTest::newRow("lists a little wider than the table")
+                << QStringList{variantList(150), variantList(20), variantList(200)} << true;
+        QTest::newRow("a million characters") << QStringList{"H1a", variantList(160000), "73"} << true;
+        QTest::newRow("300,000 characters without a blank") << QStringList{nameWithoutBlanks(300000)} << true;
+    }
+    void fitGestureStopsAtTheVisibleWidth()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(bool, widerThanTheTable);
+        QTableWidget table;
+        showTable(table, texts);
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.resizeRowsToContents();
+
+        fitColumnToContents(&table, 0);
+        QApplication::processEvents();
+        if (widerThanTheTable) {
+            // The visible width, but for room for the vertical scroll bar where it does not show.
+            QCOMPARE_LE(table.columnWidth(0), table.viewport()->width());
+            QCOMPARE_GE(table.columnWidth(0), table.viewport()->width() - table.verticalScrollBar()->sizeHint().width());
+        } else {
+            int needed = table.horizontalHeader()->sectionSizeHint(0);
+            for (const QString &text : texts)
+                needed = qMax(needed, neededCellWidth(&table, text));
+            QCOMPARE(table.columnWidth(0), needed);
+        }
+    }
+
+    // Every measure and drawing of a long cell lays out a start of its text, no longer than a
+    // few times what the table's visible area holds: the fit gesture measured a column of
+    // million-character cells whole, each cell a tenth of a second, a thousand of them; a text
+    // without a blank was laid out whole, a third of a second, each time it was measured or
+    // drawn.
+    void laysOutOnlyAStart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a million characters") << variantList(160000);
+        QTest::newRow("300,000 characters without a blank") << nameWithoutBlanks(300000);
+        QTest::newRow("300,000 characters, then a list")
+                << nameWithoutBlanks(300000) + QLatin1Char(' ') + variantList(1000);
+    }
+    void laysOutOnlyAStart()
+    {
+        QFETCH(QString, text);
+        QTableWidget table;
+        LaidOutCells style;
+        table.setStyle(&style);
+        showTable(table, {text, text});
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+        table.resizeRowsToContents();
+        fitColumnToContents(&table, 0);
+        table.resizeRowsToContents();
+        table.viewport()->repaint();
+        toolTipOver(&table, 0, 0);
+
+        const QFontMetrics metrics = table.fontMetrics();
+        const qsizetype shown = (table.viewport()->width() / metrics.averageCharWidth() + 1)
+                * (table.maximumViewportSize().height() / metrics.lineSpacing() + 3);
+        QVERIFY2(style.longest <= 8 * shown,
+                 qPrintable(QStringLiteral("laid out %1 characters; the table shows about %2")
+                                    .arg(style.longest)
+                                    .arg(shown)));
     }
 };
 
