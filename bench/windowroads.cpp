@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QToolTip>
 #include <QCryptographicHash>
@@ -411,6 +412,54 @@ bool longestCellToolTip(QTableWidget *table)
     return tip != nullptr;
 }
 
+// The fit gesture, a double click on the right border of `column`'s header, as the user fits a
+// column to its contents, then three seconds in which the rows are fitted again: the longest
+// stretch without events (the gesture itself included), the column's width against the table's
+// visible width, and whether the rows end at the heights a fit of every row gives.
+bool fitRegionColumn(QTableWidget *table, int column)
+{
+    QHeaderView *header = table->horizontalHeader();
+    table->scrollTo(table->model()->index(qMax(0, table->rowAt(0)), column));
+    processEventsFor(0.3);
+    const QPoint border(header->sectionViewportPosition(column) + header->sectionSize(column) - 1, header->height() / 2);
+    QWidget *viewport = header->viewport();
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, border, viewport->mapToGlobal(border), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    };
+    const int before = header->sectionSize(column);
+    EventGapProbe probe;
+    probe.start();
+    const double gestureStart = secondsNow();
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    const double gestureEnd = secondsNow();
+    processEventsFor(3);
+    probe.stop();
+
+    QList<int> heights;
+    for (int row = 0; row < table->rowCount(); ++row)
+        heights << table->rowHeight(row);
+    table->resizeRowsToContents();
+    int differing = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        differing += heights.at(row) != table->rowHeight(row);
+    const QString name = table->horizontalHeaderItem(column)->text();
+    const QByteArray road = "window, fit gesture on " + name.toUtf8();
+    report(road.constData(), table->rowCount(), 1, gestureEnd - gestureStart,
+           QStringLiteral("then 3 s: longest gap %1 ms (%2 over 100 ms); width %3 px, was %4, visible width %5; "
+                          "%6 rows differ from a fit of every row")
+                   .arg(probe.longestMilliseconds, 0, 'f', 0)
+                   .arg(probe.gapsOver100)
+                   .arg(header->sectionSize(column))
+                   .arg(before)
+                   .arg(table->viewport()->width())
+                   .arg(differing));
+    return differing == 0;
+}
+
 } // namespace
 
 namespace {
@@ -469,6 +518,7 @@ int windowRegionRoad(const QStringList &variantLines, int count, const QString &
     bool saved = false;
     bool dragged = false;
     bool toolTip = false;
+    bool fitted = true;
     QString tableDigest;
 
     runInEventLoop([&] {
@@ -502,10 +552,12 @@ int windowRegionRoad(const QStringList &variantLines, int count, const QString &
         saved = saveRegionTable(bench, table, dir);
         dragged = dragRegionColumn(table, 4);
         toolTip = longestCellToolTip(table);
+        for (int column = 0; column < table->columnCount(); ++column)
+            fitted = fitRegionColumn(table, column) && fitted;
     });
 
     return table->rowCount() == count && drawn.at >= 0 && tableDigest == expectedRows && saved
-                    && dragged && toolTip
+                    && dragged && toolTip && fitted
             ? 0
             : 1;
 }
