@@ -335,6 +335,19 @@ bool saveRegionTable(BenchWindow &bench, QTableWidget *table, const QTemporaryDi
     return size > 0;
 }
 
+// How many rows of `table` a fit of every row at once gives another height.
+int rowsDifferingFromAWholeFit(QTableWidget *table)
+{
+    QList<int> heights;
+    for (int row = 0; row < table->rowCount(); ++row)
+        heights << table->rowHeight(row);
+    table->resizeRowsToContents();
+    int differing = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        differing += heights.at(row) != table->rowHeight(row);
+    return differing;
+}
+
 // A column of the region's table dragged wider in `steps` steps, each held a moment as a hand
 // does, then three seconds more, by which the rows have been fitted again: the longest stretch
 // without events, and whether the rows end at the heights a fit of every row gives.
@@ -353,13 +366,7 @@ bool dragRegionColumn(QTableWidget *table, int steps)
     processEventsFor(3);
     probe.stop();
 
-    QList<int> heights;
-    for (int row = 0; row < table->rowCount(); ++row)
-        heights << table->rowHeight(row);
-    table->resizeRowsToContents();
-    int differing = 0;
-    for (int row = 0; row < table->rowCount(); ++row)
-        differing += heights.at(row) != table->rowHeight(row);
+    const int differing = rowsDifferingFromAWholeFit(table);
     report("window, column drag on that table", table->rowCount(), 1, dragEnd - dragStart,
            QStringLiteral("%1 steps of 30 px, 150 ms apart, then 3 s: longest gap %2 ms (%3 over 100 ms); %4 rows "
                           "differ from a fit of every row")
@@ -439,13 +446,7 @@ bool fitRegionColumn(QTableWidget *table, int column)
     processEventsFor(3);
     probe.stop();
 
-    QList<int> heights;
-    for (int row = 0; row < table->rowCount(); ++row)
-        heights << table->rowHeight(row);
-    table->resizeRowsToContents();
-    int differing = 0;
-    for (int row = 0; row < table->rowCount(); ++row)
-        differing += heights.at(row) != table->rowHeight(row);
+    const int differing = rowsDifferingFromAWholeFit(table);
     const QString name = table->horizontalHeaderItem(column)->text();
     const QByteArray road = "window, fit gesture on " + name.toUtf8();
     report(road.constData(), table->rowCount(), 1, gestureEnd - gestureStart,

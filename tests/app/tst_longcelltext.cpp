@@ -131,6 +131,42 @@ private slots:
         }
     }
 
+    // A word too wide for its column runs past the cell's edge, cut with "...", and only its
+    // start is laid out: the cell shows, and its row grows, as with the whole word laid out.
+    void wordTooWideShowsAsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString word = nameWithoutBlanks(3000);
+        QTest::newRow("alone") << word;
+        QTest::newRow("between lines of a list") << variantList(30) + u' ' + word + u' ' + variantList(40);
+        QTest::newRow("two, and a line break") << word + u' ' + word + u'\n' + variantList(10);
+        QTest::newRow("after a short word on its line") << QStringLiteral("H1a ") + word + QStringLiteral(" 73");
+        QTest::newRow("with a no-break space") << variantList(5) + QChar(0x00a0) + word;
+        QTest::newRow("a stretch without blanks that breaks at its hyphens")
+                << QStringLiteral("ABCDEFGHI-").repeated(30) + QStringLiteral(" 73");
+    }
+    void wordTooWideShowsAsWhole()
+    {
+        QFETCH(QString, text);
+        QTableWidget cut;
+        QTableWidget whole;
+        for (QTableWidget *table : {&cut, &whole}) {
+            table->setRowCount(1);
+            table->setColumnCount(1);
+            table->setColumnWidth(0, 250);
+            table->resize(300, 400);
+            table->setItem(0, 0, new QTableWidgetItem(text));
+            table->show();
+            QVERIFY(QTest::qWaitForWindowExposed(table));
+        }
+        cut.setItemDelegate(new LongCellText(&cut));
+        for (QTableWidget *table : {&cut, &whole})
+            table->resizeRowsToContents();
+        QVERIFY2(whole.rowHeight(0) < whole.viewport()->height(), "the whole text fits the table");
+        QCOMPARE(cut.rowHeight(0), whole.rowHeight(0));
+        QCOMPARE(cut.viewport()->grab().toImage(), whole.viewport()->grab().toImage());
+    }
+
     // The fit gesture gives a column the width its text needs on one line, but never more than
     // the table's visible width: a wider text wraps inside it. It used to give 182,439 pixels
     // to a column of haplogroup lists, and to leave a column of million-character cells as it

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -100,13 +101,16 @@ WriterRun writerRunOverOldFile(Writer writer, const QTemporaryDir &inputs, const
     return run;
 }
 
+const QList<std::pair<const char *, Writer>> writers{{"spreadsheet", Writer::Spreadsheet},
+                                                     {"spreadsheet of many chunks", Writer::LongSpreadsheet},
+                                                     {"SNP2Seq", Writer::Snp2seq},
+                                                     {"splitter", Writer::Splitter}};
+
 void addWriters()
 {
     QTest::addColumn<Writer>("writer");
-    QTest::newRow("spreadsheet") << Writer::Spreadsheet;
-    QTest::newRow("spreadsheet of many chunks") << Writer::LongSpreadsheet;
-    QTest::newRow("SNP2Seq") << Writer::Snp2seq;
-    QTest::newRow("splitter") << Writer::Splitter;
+    for (const auto &[name, writer] : writers)
+        QTest::newRow(name) << writer;
 }
 
 // While it lives, a write that would make a file of this process longer than `bytes` fails
@@ -215,10 +219,22 @@ private slots:
 
     // An existing file that may be written, in a folder that takes no new file: the writers
     // refused it (no temporary file could be made beside it), though a direct write works.
-    void existingFileInAFolderTakingNoFile_data() { addWriters(); }
+    // Written in place, the file loses its older contents when it is opened: a failure partway
+    // leaves a cut-off start of the new contents, and the reason says so. It used to give the
+    // system's reason alone, as when the older file is left intact.
+    void existingFileInAFolderTakingNoFile_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<bool>("refusedPartway");
+        for (const auto &[name, writer] : writers) {
+            QTest::newRow(name) << writer << false;
+            QTest::addRow("%s, refused partway", name) << writer << true;
+        }
+    }
     void existingFileInAFolderTakingNoFile()
     {
         QFETCH(Writer, writer);
+        QFETCH(bool, refusedPartway);
         QTemporaryDir inputs;
         QTemporaryDir out;
         const WriterRun run = writerRunOverOldFile(writer, inputs, out.path(), ">old\n");
@@ -230,41 +246,26 @@ private slots:
                 QSKIP("cannot take away the right to add files to a folder here");
             // The run must not succeed only because the folder still takes files.
             QVERIFY(!QFile(out.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly));
+            std::optional<FileSizeLimit> limit;
+            if (refusedPartway)
+                QVERIFY(limit.emplace(run.refusedBeyond).active);
             error = run.run();
         }
-        QCOMPARE(error, QString());
-        QCOMPARE(contents(run.target), run.expected);
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-    }
-
-    // Such a file written in place loses its older contents when it is opened: a failure
-    // partway leaves a cut-off start of the new contents, and the reason says so. It used to
-    // give the system's reason alone, as when the older file is left intact.
-    void failedWriteInPlaceSaysTheFileIsIncomplete_data() { addWriters(); }
-    void failedWriteInPlaceSaysTheFileIsIncomplete()
-    {
-        QFETCH(Writer, writer);
-        QTemporaryDir inputs;
-        QTemporaryDir out;
-        const WriterRun run = writerRunOverOldFile(writer, inputs, out.path(), ">old\n");
-
-        QString error;
-        {
-            FolderTakingNoFile folder(out.path());
-            if (!folder.active)
-                QSKIP("cannot take away the right to add files to a folder here");
-            FileSizeLimit limit(run.refusedBeyond);
-            QVERIFY(limit.active);
-            error = run.run();
-        }
-        const QStringList lines = error.split(u'\n');
-        QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines.at(0), QString::fromLocal8Bit(std::strerror(EFBIG)));
-        QVERIFY2(lines.at(1).contains(QLatin1String("written in place")) && lines.at(1).contains(QLatin1String("incomplete")),
-                 qPrintable(lines.at(1)));
         const QByteArray written = contents(run.target);
-        QCOMPARE(qint64(written.size()), qint64(run.refusedBeyond));
-        QVERIFY(run.expected.startsWith(written));
+        if (refusedPartway) {
+            const QStringList lines = error.split(u'\n');
+            QCOMPARE(lines.size(), 2);
+            QCOMPARE(lines.at(0), QString::fromLocal8Bit(std::strerror(EFBIG)));
+            QVERIFY2(lines.at(1).contains(QLatin1String("written in place"))
+                             && lines.at(1).contains(QLatin1String("incomplete")),
+                     qPrintable(lines.at(1)));
+            QCOMPARE(qint64(written.size()), qint64(run.refusedBeyond));
+            QVERIFY(run.expected.startsWith(written));
+        } else {
+            QCOMPARE(error, QString());
+            QCOMPARE(written, run.expected);
+        }
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 };
 
