@@ -21,8 +21,8 @@
 //  - window-close: the same run, closed one second after Submit;
 //  - window-region: 2534 whole variant lists (the samples' variants, repeated) through the
 //                 variants road of "Optional region" on 3307-4262, from Submit to the last row
-//                 drawn; then Save of that table, a column dragged wider, and the tooltip of its
-//                 longest cell.
+//                 drawn; then Save of that table, a column dragged wider, the tooltip of its
+//                 longest cell, and the fit gesture on each of its columns.
 #include "appearance.h"
 #include "benchreport.h"
 #include "classification/classifyseq.h"

@@ -169,10 +169,27 @@ void LongCellText::initStyleOption(QStyleOptionViewItem *option, const QModelInd
     cutToWhatShows(option);
 }
 
+QString LongCellText::displayText(const QVariant &value, const QLocale &locale) const
+{
+    // Qt's own text has each line break turned into a line separator, for the layout, which
+    // reads the whole text each time the cell is measured or drawn: most of the time of a
+    // column's fit to a thousand cells of a million characters. Only the start of the text
+    // that is laid out needs it (cutToWhatShows).
+    if (value.userType() == QMetaType::QString)
+        return value.toString();
+    return QStyledItemDelegate::displayText(value, locale);
+}
+
 QSize LongCellText::cutToWhatShows(QStyleOptionViewItem *option) const
 {
-    if (!(option->features & QStyleOptionViewItem::WrapText))
+    const auto asLaidOut = [](TextStart start) {
+        start.text.replace(u'\n', QChar::LineSeparator);
+        return start;
+    };
+    if (!(option->features & QStyleOptionViewItem::WrapText)) {
+        option->text = asLaidOut({option->text}).text;
         return {};
+    }
     // What must show: the cell as it stands, or the tallest row it may grow to, and two lines
     // more, so that the last line that shows breaks as in the whole text and is cut off with
     // "..." as it would be.
@@ -191,7 +208,7 @@ QSize LongCellText::cutToWhatShows(QStyleOptionViewItem *option) const
         const int width = option->rect.width();
         start = startThatSuffices(
                 metrics, width, needed / lineSpacing + 1,
-                [&](qsizetype length) { return cellStart(whole, length, metrics, width); },
+                [&](qsizetype length) { return asLaidOut(cellStart(whole, length, metrics, width)); },
                 [&](const QString &text) { return measure(text).height() >= needed; });
     } else {
         // Measured without a width, as a column is measured to fit it to its contents: the text
@@ -199,7 +216,7 @@ QSize LongCellText::cutToWhatShows(QStyleOptionViewItem *option) const
         // is fitted to, or below the tallest row, asks for no more room.
         const int widest = widestColumn();
         start = startThatSuffices(
-                metrics, widest, 1, [&](qsizetype length) { return plainStart(whole, length); },
+                metrics, widest, 1, [&](qsizetype length) { return asLaidOut(plainStart(whole, length)); },
                 [&](const QString &text) {
                     const QSize size = measure(text);
                     return size.width() >= widest || size.height() >= needed;

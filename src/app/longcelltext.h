@@ -25,6 +25,7 @@ public:
     explicit LongCellText(QAbstractItemView *view);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *itemView, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
@@ -39,8 +40,9 @@ protected:
 
 private:
     int gridLine() const;
-    // Cuts option->text to the start of it that is laid out in the cell's place. Returns the
-    // size the style gives that start where it was measured on the way, else an invalid size.
+    // Cuts option->text to the start of it that is laid out in the cell's place, its line
+    // breaks turned into the line separators of a layout. Returns the size the style gives
+    // that start where it was measured on the way, else an invalid size.
     QSize cutToWhatShows(QStyleOptionViewItem *option) const;
     // What the style needs for the cell as `option` describes it, text included.
     QSize contentsSize(const QStyleOptionViewItem &option) const;
