@@ -348,6 +348,15 @@ int rowsDifferingFromAWholeFit(QTableWidget *table)
     return differing;
 }
 
+// A digest of the heights of `table`'s rows.
+QString heightsDigest(const QTableWidget *table)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int row = 0; row < table->rowCount(); ++row)
+        hash.addData(QByteArray::number(table->rowHeight(row)) + ' ');
+    return QString::fromLatin1(hash.result().toHex().left(12));
+}
+
 // A column of the region's table dragged wider in `steps` steps, each held a moment as a hand
 // does, then three seconds more, by which the rows have been fitted again: the longest stretch
 // without events, and whether the rows end at the heights a fit of every row gives.
@@ -369,11 +378,12 @@ bool dragRegionColumn(QTableWidget *table, int steps)
     const int differing = rowsDifferingFromAWholeFit(table);
     report("window, column drag on that table", table->rowCount(), 1, dragEnd - dragStart,
            QStringLiteral("%1 steps of 30 px, 150 ms apart, then 3 s: longest gap %2 ms (%3 over 100 ms); %4 rows "
-                          "differ from a fit of every row")
+                          "differ from a fit of every row; heights digest %5")
                    .arg(steps)
                    .arg(probe.longestMilliseconds, 0, 'f', 0)
                    .arg(probe.gapsOver100)
-                   .arg(differing));
+                   .arg(differing)
+                   .arg(heightsDigest(table)));
     return differing == 0;
 }
 
