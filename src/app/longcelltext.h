@@ -8,9 +8,9 @@ class QAbstractItemView;
 // haplogroups, and cells of 25 to 90 KB made rows many screens tall, whose fitting and drawing
 // laid out the whole text again and again and froze the window for minutes. A cell whose text
 // goes on below its row, or past its edge, shows the start of it, and its tooltip shows the
-// text from its start:
-// whole when it fits the available area of the screen, else as many lines as fit there, the
-// last one cut with "...". The items keep their whole text, so copying and Save keep all of it.
+// text from its start: whole when it fits the available area of the screen, else as many lines
+// as fit there, the last one cut with "...". The items keep their whole text, so copying and
+// Save keep all of it.
 //
 // Only the part of a long text that can show is laid out: a start of the text long enough to
 // run two lines past the tallest row lays out as the whole text's first lines do, since lines
@@ -31,15 +31,15 @@ public:
 
     // The tallest a row's contents grow: a row is at most as high as the view's visible area.
     int tallestRow() const;
-    // The widest a column's contents ask to be: the view's visible width beside its vertical
-    // scroll bar.
-    int widestColumn() const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
     int gridLine() const;
+    // The widest a column's contents ask to be: the view's visible width beside its vertical
+    // scroll bar.
+    int widestColumn() const;
     // Cuts option->text to the start of it that is laid out in the cell's place, its line
     // breaks turned into the line separators of a layout. Returns the size the style gives
     // that start where it was measured on the way, else an invalid size.
