@@ -75,8 +75,8 @@ void fitColumnToContents(QTableWidget *table, int column)
     QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, border);
 }
 
-// A table of three rows as the window makes its result tables, `texts` in its first column and
-// a short second column, shown.
+// A table as the window makes its result tables, a row for each of `texts` in its first column
+// and a short second column, shown.
 void showTable(QTableWidget &table, const QStringList &texts)
 {
     table.setRowCount(texts.size());
