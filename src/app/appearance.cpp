@@ -2,12 +2,28 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+
+QString windowFace()
+{
+    static const QString family = [] {
+        QString registered;
+        for (const char *style : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+            const int id = QFontDatabase::addApplicationFont(
+                    QStringLiteral(":/fonts/LiberationSerif-%1.ttf").arg(QLatin1String(style)));
+            if (registered.isEmpty() && id >= 0)
+                registered = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        return registered;
+    }();
+    return family;
+}
 
 void applyAppearance()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
 
-    QFont font(QStringLiteral("Times"), 12);
+    QFont font(windowFace(), 12);
     font.setStyleStrategy(QFont::PreferAntialias);
     font.setKerning(true);
     QApplication::setFont(font);

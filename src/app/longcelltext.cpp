@@ -1,7 +1,7 @@
 #include "longcelltext.h"
 
 #include <QAbstractItemView>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHelpEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -126,6 +127,57 @@ QString withoutTrailingSpace(QString text)
     while (!text.isEmpty() && text.back().isSpace())
         text.chop(1);
     return text;
+}
+
+// `whole` as a tooltip shows it when its label gives its text `room`: broken into lines of at most
+// the room's width and 80 average characters, the line breaks put in the text, so that the label
+// draws and measures the lines as they are laid out here, and as many lines as the room holds;
+// where the text goes on below the last one, that line ends with "...". A start that runs two
+// lines past those that show lays them out as the whole text does, and tells that the text goes
+// on below them: only such a start of `whole` is laid out.
+QString toolTipLines(const QString &whole, const QFont &font, const QSize &room)
+{
+    const QFontMetrics metrics(font);
+    const QFontMetricsF exact(font);
+    const int width = qMax(1, qMin(80 * metrics.averageCharWidth(), room.width()));
+    // Lines are as far apart as the exact line spacing, which the rounded one overstates by up
+    // to half a pixel a line: a screen's height of lines, in a small face, by several lines.
+    const qsizetype lines = qMax(qsizetype(1), qsizetype((room.height() + exact.leading()) / exact.lineSpacing()));
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    const auto layOut = [&](const QString &start) {
+        spans = lineSpans(start, font, width, lines + 2);
+        return spans.size() == lines + 2;
+    };
+    const TextStart start = startThatSuffices(
+            metrics, width, lines + 2, [&](qsizetype length) { return plainStart(whole, length); }, layOut);
+    if (start.whole)
+        layOut(start.text);
+
+    QStringList texts;
+    for (qsizetype line = 0; line < qMin(lines, spans.size()); ++line)
+        texts.append(withoutTrailingSpace(start.text.mid(spans.at(line).first, spans.at(line).second)));
+    if (spans.size() > lines) {
+        // The layout's widths are fractional; the label rounds the widest line up.
+        const QString cut = QStringLiteral("...");
+        QString &last = texts.last();
+        while (!last.isEmpty() && std::ceil(exact.horizontalAdvance(last + cut)) > width) {
+            last.chop(1);
+            if (!last.isEmpty() && last.back().isHighSurrogate())
+                last.chop(1);
+        }
+        last += cut;
+    }
+    return texts.join(u'\n');
+}
+
+// The tooltip's label while one shows.
+QWidget *shownToolTip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible())
+            return window;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -249,72 +301,41 @@ bool LongCellText::helpEvent(QHelpEvent *event, QAbstractItemView *itemView, con
         // Cut below its row, or sideways: a word too wide for its column runs past the edge.
         const QSize size = contentsSize(shown);
         if (size.height() > option.rect.height() || size.width() > option.rect.width()) {
-            QToolTip::showText(event->globalPos(),
-                               toolTipText(index.data(Qt::DisplayRole).toString(), event->globalPos()),
-                               itemView->viewport(), option.rect);
+            showToolTip(index.data(Qt::DisplayRole).toString(), event->globalPos(), option.rect);
             return true;
         }
     }
     return QStyledItemDelegate::helpEvent(event, itemView, option, index);
 }
 
-QString LongCellText::toolTipText(const QString &whole, const QPoint &at) const
+void LongCellText::showToolTip(const QString &whole, const QPoint &at, const QRect &rect) const
 {
     QScreen *screen = QGuiApplication::screenAt(at);
     if (!screen)
         screen = view->screen();
     const QRect area = screen->availableGeometry();
     const QFont font = QToolTip::font();
-    const QFontMetrics metrics(font);
-    // The tooltip's label keeps around its text a margin of its frame and a pixel on each side,
-    // a pixel of indent on the left, and adds a pixel on the right and, for some fonts, one below.
-    // It wraps a text wider than the screen at 80 average characters; lines of that width, or
-    // of the area's width when it is narrower, lay out here as they do in the tooltip. Where
-    // the platform frames windows, the frame of the view's window stands for the tooltip's.
-    const QWindow *window = view->window()->windowHandle();
-    const QMargins frame = window ? window->frameMargins() : QMargins();
+    // Around its text the tooltip's label keeps a margin of its frame and a pixel on each side,
+    // and a pixel more on the right and below: a first guess, corrected by what the tooltip shown reaches
+    // past the area, since the label's own measures (and a frame, where the platform adds one)
+    // differ from face to face and platform to platform by a few pixels.
     const int margin = 1 + view->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, view);
-    const int aroundWidth = 2 * margin + 1;
-    const int width =
-            qMin(80 * metrics.averageCharWidth(), area.width() - frame.left() - frame.right() - 1) - aroundWidth;
-    const int height = area.height() - frame.top() - frame.bottom() - 2 * margin - 1;
-    const auto fits = [&](const QString &text, int flags) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, width, height), Qt::AlignLeft | flags, text);
-        return needed.width() <= width && needed.height() <= height;
-    };
-
-    // A start that runs two lines past those that fit lays them out as the whole text does, and
-    // tells that the text goes on below them.
-    const qsizetype lines = qMax(1, height / qMax(1, metrics.lineSpacing()));
-    QList<std::pair<qsizetype, qsizetype>> spans;
-    const auto layOut = [&](const QString &start) {
-        spans = lineSpans(start, font, width, lines + 2);
-        return spans.size() == lines + 2;
-    };
-    const TextStart start = startThatSuffices(
-            metrics, width, lines + 2, [&](qsizetype length) { return plainStart(whole, length); }, layOut);
-    if (start.whole)
-        layOut(start.text);
-    if (start.whole && spans.size() <= lines && fits(whole, Qt::TextWordWrap))
-        return whole;
-
-    // The lines that fit the area, each broken as laid out here; where the text goes on below
-    // the last one, the last line ends with "...".
-    QString shown;
-    for (qsizetype kept = qMin(lines, spans.size()); kept >= 1; --kept) {
-        QStringList texts;
-        for (qsizetype line = 0; line < kept; ++line)
-            texts.append(withoutTrailingSpace(start.text.mid(spans.at(line).first, spans.at(line).second)));
-        if (kept < spans.size()) {
-            const QString cut = QStringLiteral("...");
-            QString &last = texts.last();
-            while (!last.isEmpty() && metrics.horizontalAdvance(last + cut) > width)
-                last.chop(1);
-            last += cut;
+    QSize around(2 * margin + 1, 2 * margin + 1);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        QToolTip::showText(at, toolTipLines(whole, font, area.size() - around), view->viewport(), rect);
+        QWidget *tip = shownToolTip();
+        if (!tip)
+            return;
+        const QRect frame = tip->frameGeometry();
+        const QSize past(frame.width() - area.width(), frame.height() - area.height());
+        if (past.width() <= 0 && past.height() <= 0) {
+            // Qt keeps a tooltip on its screen, but not off the parts of it that panels take.
+            const QPoint inside(qBound(area.left(), frame.left(), area.right() + 1 - frame.width()),
+                                qBound(area.top(), frame.top(), area.bottom() + 1 - frame.height()));
+            if (inside != frame.topLeft())
+                tip->move(tip->pos() + inside - frame.topLeft());
+            return;
         }
-        shown = texts.join(u'\n');
-        if (fits(shown, 0))
-            break;
+        around += QSize(qMax(0, past.width()), qMax(0, past.height()));
     }
-    return shown;
 }

@@ -46,9 +46,10 @@ private:
     QSize cutToWhatShows(QStyleOptionViewItem *option) const;
     // What the style needs for the cell as `option` describes it, text included.
     QSize contentsSize(const QStyleOptionViewItem &option) const;
-    // The tooltip of a cell cut short, shown at `at`: no larger than the available area of that
-    // point's screen, and laid out from a start of `whole` alone, so that a cell of millions of
-    // characters shows its tooltip at once.
-    QString toolTipText(const QString &whole, const QPoint &at) const;
+    // Shows the tooltip of a cell cut short, `whole` its text, at `at` over `rect` of the
+    // viewport: inside the available area of that point's screen, checked on the tooltip as it
+    // shows, and laid out from a start of `whole` alone, so that a cell of millions of characters
+    // shows its tooltip at once.
+    void showToolTip(const QString &whole, const QPoint &at, const QRect &rect) const;
     QAbstractItemView *view;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "appearance.h"
 #include "arrivingrows.h"
 #include "classifyvar.h"
 #include "databaselookup.h"
@@ -32,13 +33,12 @@ const QString rcrsName = QStringLiteral("rCRS");
 const QString rsrsName = QStringLiteral("RSRS");
 const QString rcrsResource = QStringLiteral(":/phylotree/rCRSRef.txt");
 const QString rsrsResource = QStringLiteral(":/phylotree/RSRSRef.txt");
-const QString tabFontFamily = QStringLiteral("Times");
 const int tabFontSize = 12;
 const QString anyFilesFilter = QStringLiteral("Any files (*)");
 
 int textWidth(const QString &text, int pointSize)
 {
-    return QFontMetrics(QFont(tabFontFamily, pointSize)).horizontalAdvance(text);
+    return QFontMetrics(QFont(windowFace(), pointSize)).horizontalAdvance(text);
 }
 
 } // namespace
@@ -152,7 +152,7 @@ void MainWindow::fitTabFont()
     int size = tabFontSize;
     while (size > minimumTabFontSize && textWidth(title, size) > available)
         --size;
-    ui->tabWidget->setFont(QFont(tabFontFamily, size));
+    ui->tabWidget->setFont(QFont(windowFace(), size));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -51,6 +51,31 @@ inline QString outsideAvailableArea(const ShownToolTip &tip)
             .arg(available.y());
 }
 
+// "" when `shown` is a start of `whole` with line breaks in place of spaces or inside words, and
+// `whole` goes on after it only where `all` is false; else where they differ.
+inline QString startProblem(const QString &shown, const QString &whole, bool all)
+{
+    qsizetype at = 0;
+    for (const QChar c : shown) {
+        if (c == u'\n') {
+            while (at < whole.size() && whole.at(at).isSpace())
+                ++at;
+        } else if (at < whole.size() && whole.at(at) == c) {
+            ++at;
+        } else {
+            return QStringLiteral("tooltip differs from the cell's text at character %1 of the cell: \"%2\"")
+                    .arg(at)
+                    .arg(whole.mid(at, 20));
+        }
+    }
+    if (all && !QStringView(whole).sliced(at).trimmed().isEmpty())
+        return QStringLiteral("tooltip ends at character %1 of the cell's %2: \"%3\"")
+                .arg(at)
+                .arg(whole.size())
+                .arg(shown.right(20));
+    return QString();
+}
+
 // "" when `tip` shows a text too long for the screen as it should: inside the available area and
 // filling its height to within two lines, the start of `whole` with line breaks in place of
 // spaces or inside words, and "..." where it is cut; else what is wrong.
@@ -66,19 +91,13 @@ inline QString cutToolTipProblem(const ShownToolTip &tip, const QString &whole)
                 .arg(tip.window->screen()->availableGeometry().height());
     if (!tip.text.endsWith(QLatin1String("...")))
         return QStringLiteral("tooltip ends with \"%1\", not \"...\"").arg(tip.text.right(20));
-    const QString shown = tip.text.chopped(3);
-    qsizetype at = 0;
-    for (const QChar c : shown) {
-        if (c == u'\n') {
-            while (at < whole.size() && whole.at(at).isSpace())
-                ++at;
-        } else if (at < whole.size() && whole.at(at) == c) {
-            ++at;
-        } else {
-            return QStringLiteral("tooltip differs from the cell's text at character %1 of the cell: \"%2\"")
-                    .arg(at)
-                    .arg(whole.mid(at, 20));
-        }
-    }
-    return QString();
+    return startProblem(tip.text.chopped(3), whole, false);
+}
+
+// "" when `tip` shows the whole of `whole` inside the available area, broken into lines in place
+// of spaces or inside words; else what is wrong.
+inline QString wholeToolTipProblem(const ShownToolTip &tip, const QString &whole)
+{
+    const QString outside = outsideAvailableArea(tip);
+    return outside.isEmpty() ? startProblem(tip.text, whole, true) : outside;
 }

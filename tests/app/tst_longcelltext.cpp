@@ -1,6 +1,6 @@
 // A result cell whose text goes on below its row, or past its edge, shows the rest in its
-// tooltip. The tooltip never outgrows the available area of the screen: a text that fits shows
-// whole, a longer one shows as much of its start as the area holds. Offscreen, the screen is
+// tooltip. The tooltip never outgrows the available area of the screen, in any face: a text that
+// fits shows whole, a longer one shows as much of its start as the area holds. Offscreen, the screen is
 // 800x800. A cell of a million characters is measured, drawn and fitted from a start of its
 // text, and the fit of its column to its contents stops at the table's visible width.
 
@@ -11,10 +11,12 @@
 
 #include <QtTest>
 
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QToolTip>
 
 namespace {
 
@@ -91,6 +93,33 @@ void showTable(QTableWidget &table, const QStringList &texts)
     table.show();
 }
 
+// The texts of the tooltip's cases.
+enum class ToolTipCase { FewHundredVariants, MillionCharacters, NameOfALine, NameOfAFewLines, NameOf300000 };
+
+// The family of DejaVu Serif, registered from its file; "" where it is missing.
+QString dejaVuSerif()
+{
+    static const QString family =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(QStringLiteral(BRELVANT_DEJAVU_SERIF)))
+                    .value(0);
+    return family;
+}
+
+// The application's font, which tables and tooltips take, in `face` at `points` while this lives;
+// then the window's look again.
+struct FaceInUse
+{
+    FaceInUse(const QString &face, int points)
+    {
+        QFont font = QApplication::font();
+        font.setFamily(face);
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
+    ~FaceInUse() { applyAppearance(); }
+    Q_DISABLE_COPY(FaceInUse)
+};
+
 } // namespace
 
 class TestLongCellText : public QObject
@@ -100,34 +129,87 @@ class TestLongCellText : public QObject
 private slots:
     void initTestCase() { applyAppearance(); }
 
+    // In the window's face at its size and others, and in DejaVu Serif, whose advances are
+    // fractional: the tooltip was laid out by a guess at how Qt's label wraps and sizes a text, a
+    // few pixels off in such a face, so that it reached past the screen's edge or showed a few
+    // lines of a text that should fill the screen; and Qt's own wrap of a text that fits made it
+    // wider than the screen.
     void toolTipOfACutCell_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("showsWhole");
-        QTest::newRow("a few hundred variants fit the screen") << variantList(300) << true;
-        QTest::newRow("a million characters") << variantList(160000) << false;
-        QTest::newRow("a name without a blank, wider than its column") << nameWithoutBlanks(60) << true;
-        QTest::newRow("300,000 characters without a blank") << nameWithoutBlanks(300000) << false;
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("kind");
+        const QList<std::pair<const char *, ToolTipCase>> cases{
+                {"a few hundred variants fit the screen", ToolTipCase::FewHundredVariants},
+                {"a million characters", ToolTipCase::MillionCharacters},
+                {"a name without a blank, wider than its column", ToolTipCase::NameOfALine},
+                {"a name without a blank, a few lines long", ToolTipCase::NameOfAFewLines},
+                {"300,000 characters without a blank", ToolTipCase::NameOf300000}};
+        struct Face
+        {
+            const char *name;
+            QString family;
+            int points;
+        };
+        const QList<Face> faces{{"the window's face", windowFace(), 12},
+                                {"the window's face at 10 points", windowFace(), 10},
+                                {"the window's face at 16 points", windowFace(), 16},
+                                {"DejaVu Serif", dejaVuSerif(), 12}};
+        for (const Face &face : faces) {
+            for (const auto &[name, kind] : cases)
+                QTest::addRow("%s, in %s", name, face.name) << face.family << face.points << int(kind);
+        }
     }
     void toolTipOfACutCell()
     {
-        QFETCH(QString, text);
-        QFETCH(bool, showsWhole);
+        QFETCH(QString, face);
+        QFETCH(int, points);
+        QFETCH(int, kind);
+        QVERIFY2(!face.isEmpty(), "DejaVu Serif is missing: scripts/install-deps installs fonts-dejavu-core");
+        const FaceInUse inUse(face, points);
+        QCOMPARE(QFontInfo(QToolTip::font()).family(), face);
         QTableWidget table(1, 1);
         table.setItemDelegate(new LongCellText(&table));
         table.horizontalHeader()->setStretchLastSection(true);
         table.resize(300, 150);
-        table.setItem(0, 0, new QTableWidgetItem(text));
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+        // A tooltip's line is at most 80 average characters, or the screen's width.
+        const QFontMetricsF metrics(QToolTip::font());
+        const qreal line = qMin(80 * metrics.averageCharWidth(), qreal(table.screen()->availableGeometry().width()));
+        QString text;
+        switch (ToolTipCase(kind)) {
+        case ToolTipCase::FewHundredVariants: text = variantList(300); break;
+        case ToolTipCase::MillionCharacters: text = variantList(160000); break;
+        case ToolTipCase::NameOfALine:
+            // The longest that fills three quarters of a tooltip's line in this face.
+            while (metrics.horizontalAdvance(nameWithoutBlanks(text.size() + 1)) <= 0.75 * line)
+                text = nameWithoutBlanks(text.size() + 1);
+            QCOMPARE_GT(metrics.horizontalAdvance(text), table.columnWidth(0));
+            break;
+        case ToolTipCase::NameOfAFewLines:
+            text = nameWithoutBlanks(int(4 * line / metrics.averageCharWidth()));
+            break;
+        case ToolTipCase::NameOf300000: text = nameWithoutBlanks(300000); break;
+        }
+        table.setItem(0, 0, new QTableWidgetItem(text));
         table.resizeRowsToContents();
 
         const ShownToolTip tip = toolTipOver(&table, 0, 0);
-        if (showsWhole) {
+        switch (ToolTipCase(kind)) {
+        case ToolTipCase::NameOfALine:
             QCOMPARE(outsideAvailableArea(tip), QString());
             QCOMPARE(tip.text, text);
-        } else {
+            break;
+        case ToolTipCase::FewHundredVariants:
+        case ToolTipCase::NameOfAFewLines:
+            QCOMPARE(wholeToolTipProblem(tip, text), QString());
+            break;
+        case ToolTipCase::MillionCharacters:
+        case ToolTipCase::NameOf300000:
             QCOMPARE(cutToolTipProblem(tip, text), QString());
+            break;
         }
     }
 

@@ -10,8 +10,11 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QRawFont>
 #include <QScreen>
 #include <QStyle>
+#include <QTableWidget>
+#include <QToolTip>
 
 namespace {
 
@@ -29,6 +32,22 @@ template <typename T = QWidget>
 T *child(const MainWindow &window, const char *name)
 {
     return window.findChild<T *>(QString::fromLatin1(name));
+}
+
+// The 'head' table of the font file that draws `font`: it carries the file's version and dates,
+// so that two files of one family tell apart.
+QByteArray headOfDrawn(const QFont &font)
+{
+    return QRawFont::fromFont(font).fontTable("head");
+}
+
+// The 'head' table of the program's own face, in its bold or its regular style.
+QByteArray headOfCarried(bool bold)
+{
+    QFile file(QStringLiteral(":/fonts/LiberationSerif-%1.ttf").arg(bold ? "Bold" : "Regular"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QRawFont(file.readAll(), 12).fontTable("head");
 }
 
 ScriptedDialogs *installScriptedDialogs(MainWindow &window)
@@ -55,10 +74,36 @@ private slots:
         QVERIFY(QApplication::style());
         QCOMPARE(QApplication::style()->name(), QString("fusion"));
         const QFont font = QApplication::font();
-        QCOMPARE(font.family(), QString("Times"));
+        QCOMPARE(font.family(), windowFace());
         QCOMPARE(font.pointSize(), 12);
         QVERIFY(font.kerning());
         QVERIFY(font.styleStrategy() & QFont::PreferAntialias);
+    }
+
+    // The window, its tooltips and the tables the tests make are drawn in the face the form was
+    // laid out for, the program's own Liberation Serif, whatever other fonts the machine has and
+    // however its font configuration ranks them: "Times" gave Nimbus Roman where the URW fonts
+    // are installed, and DejaVu Serif where no Times-like face is.
+    void drawnInTheProgramsFace()
+    {
+        QCOMPARE(windowFace(), QString("Liberation Serif"));
+        QVERIFY(!headOfCarried(false).isEmpty());
+        const auto problem = [](const QString &what, const QFont &font) {
+            const QFontInfo drawn(font);
+            if (drawn.family() != windowFace())
+                return QStringLiteral("%1 is drawn in %2").arg(what, drawn.family());
+            if (headOfDrawn(font) != headOfCarried(drawn.bold()))
+                return QStringLiteral("%1 is drawn in a %2 of the machine's, not the program's").arg(what, drawn.family());
+            return QString();
+        };
+        QCOMPARE(problem("the application's font", QApplication::font()), QString());
+        QCOMPARE(problem("a tooltip", QToolTip::font()), QString());
+        QTableWidget table(1, 1);
+        QCOMPARE(problem("a test's table", table.font()), QString());
+        MainWindow window;
+        const QList<QWidget *> widgets = window.findChildren<QWidget *>();
+        for (QWidget *widget : widgets)
+            QCOMPARE(problem(widget->objectName(), widget->font()), QString());
     }
 
     // Every slot named after a widget and signal finds its signal; a Qt 4
@@ -114,18 +159,18 @@ private slots:
                                                                       .arg(window.pos().x())
                                                                       .arg(window.pos().y())));
 
-        // The tab font is the largest "Times" size (at most 12) in which the
-        // widest page title fits its label, or the floor.
+        // The tab font is the largest size of the window's face (at most 12) in which
+        // the widest page title fits its label, or the floor.
         const QFont tabFont = child<QTabWidget>(window, "tabWidget")->font();
         const int size = tabFont.pointSize();
         QVERIFY(size <= 12 && size >= MainWindow::minimumTabFontSize);
         const auto *label = child<QLabel>(window, "tab_2_label_1");
         const auto fits = [&](int points) {
-            return QFontMetrics(QFont("Times", points)).horizontalAdvance(label->text()) <= label->width();
+            return QFontMetrics(QFont(windowFace(), points)).horizontalAdvance(label->text()) <= label->width();
         };
         QVERIFY(fits(size) || size == MainWindow::minimumTabFontSize);
         if (size < 12) {
-            QCOMPARE(tabFont.family(), QString("Times"));
+            QCOMPARE(tabFont.family(), windowFace());
             QVERIFY(!fits(size + 1));
         }
         QVERIFY(child<QLabel>(window, "status_label")->text().isEmpty());

@@ -523,8 +523,13 @@ private slots:
         QCOMPARE(window.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
         window.resize(1400, 700);
         QCOMPARE(window.size(), QSize(1200, 630));
-        QCOMPARE(window.font().family(), QString("Times New Roman"));
         QCOMPARE(window.font().pointSize(), 12);
+        // No widget names a face of its own: the window, and with it every widget, takes the
+        // application's, so that the program alone decides it.
+        const QList<QWidget *> widgets = window.findChildren<QWidget *>();
+        for (const QWidget *widget : widgets)
+            QVERIFY2(widget->font().family() == QApplication::font().family(), qPrintable(widget->objectName()));
+        QCOMPARE(window.font().family(), QApplication::font().family());
         QCOMPARE(window.centralWidget(), ui.centralWidget);
 
         // Both pictures come from the compiled-in collection.
