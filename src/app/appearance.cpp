@@ -7,6 +7,10 @@
 QString windowFace()
 {
     static const QString family = [] {
+        // The machine's fonts are listed first, so that the program's files take the place of a
+        // copy of the face that the machine has (fonts-liberation's older version, say): listed
+        // together with them, which file stood for a style followed the order fontconfig gave.
+        QFontDatabase::families();
         QString registered;
         for (const char *style : {"Regular", "Bold", "Italic", "BoldItalic"}) {
             const int id = QFontDatabase::addApplicationFont(
@@ -26,5 +30,6 @@ void applyAppearance()
     QFont font(windowFace(), 12);
     font.setStyleStrategy(QFont::PreferAntialias);
     font.setKerning(true);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
 }
