@@ -11,7 +11,6 @@
 #include <QToolTip>
 #include <QWindow>
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -129,38 +128,55 @@ QString withoutTrailingSpace(QString text)
     return text;
 }
 
+// The size of `text` in a label of `metrics`' font that does not wrap it, measured as the label
+// measures it.
+QSize labelTextSize(const QFontMetrics &metrics, const QString &text)
+{
+    return metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft, text).size();
+}
+
 // `whole` as a tooltip shows it when its label gives its text `room`: broken into lines of at most
 // the room's width and 80 average characters, the line breaks put in the text, so that the label
-// draws and measures the lines as they are laid out here, and as many lines as the room holds;
-// where the text goes on below the last one, that line ends with "...". A start that runs two
-// lines past those that show lays them out as the whole text does, and tells that the text goes
-// on below them: only such a start of `whole` is laid out.
+// draws the lines as they are laid out here, and as many lines as the room holds, measured as the
+// label measures them, since how far apart it sets lines differs from face to face and screen to
+// screen by up to a pixel a line; where the text goes on below the last one, that line ends with
+// "...". A start that runs two lines past those that could show lays them out as the whole text
+// does, and tells that the text goes on below them: only such a start of `whole` is laid out.
 QString toolTipLines(const QString &whole, const QFont &font, const QSize &room)
 {
     const QFontMetrics metrics(font);
-    const QFontMetricsF exact(font);
     const int width = qMax(1, qMin(80 * metrics.averageCharWidth(), room.width()));
-    // Lines are as far apart as the exact line spacing, which the rounded one overstates by up
-    // to half a pixel a line: a screen's height of lines, in a small face, by several lines.
-    const qsizetype lines = qMax(qsizetype(1), qsizetype((room.height() + exact.leading()) / exact.lineSpacing()));
+    const qsizetype most = qMax(qsizetype(1), qsizetype(room.height() / qMax(1.0, QFontMetricsF(font).height())));
     QList<std::pair<qsizetype, qsizetype>> spans;
     const auto layOut = [&](const QString &start) {
-        spans = lineSpans(start, font, width, lines + 2);
-        return spans.size() == lines + 2;
+        spans = lineSpans(start, font, width, most + 2);
+        return spans.size() == most + 2;
     };
     const TextStart start = startThatSuffices(
-            metrics, width, lines + 2, [&](qsizetype length) { return plainStart(whole, length); }, layOut);
+            metrics, width, most + 2, [&](qsizetype length) { return plainStart(whole, length); }, layOut);
     if (start.whole)
         layOut(start.text);
 
     QStringList texts;
-    for (qsizetype line = 0; line < qMin(lines, spans.size()); ++line)
+    for (qsizetype line = 0; line < qMin(most, spans.size()); ++line)
         texts.append(withoutTrailingSpace(start.text.mid(spans.at(line).first, spans.at(line).second)));
-    if (spans.size() > lines) {
-        // The layout's widths are fractional; the label rounds the widest line up.
+    const auto fits = [&](qsizetype lines) {
+        return labelTextSize(metrics, texts.first(lines).join(u'\n')).height() <= room.height();
+    };
+    qsizetype lines = texts.size();
+    if (lines > 1 && !fits(lines)) {
+        qsizetype fitting = 1;
+        while (lines - fitting > 1) {
+            const qsizetype middle = (fitting + lines) / 2;
+            (fits(middle) ? fitting : lines) = middle;
+        }
+        lines = fitting;
+    }
+    texts.resize(lines);
+    if (spans.size() > lines && !texts.isEmpty()) {
         const QString cut = QStringLiteral("...");
         QString &last = texts.last();
-        while (!last.isEmpty() && std::ceil(exact.horizontalAdvance(last + cut)) > width) {
+        while (!last.isEmpty() && labelTextSize(metrics, last + cut).width() > width) {
             last.chop(1);
             if (!last.isEmpty() && last.back().isHighSurrogate())
                 last.chop(1);
@@ -315,14 +331,14 @@ void LongCellText::showToolTip(const QString &whole, const QPoint &at, const QRe
         screen = view->screen();
     const QRect area = screen->availableGeometry();
     const QFont font = QToolTip::font();
-    // Around its text the tooltip's label keeps a margin of its frame and a pixel on each side,
-    // and a pixel more on the right and below: a first guess, corrected by what the tooltip shown reaches
-    // past the area, since the label's own measures (and a frame, where the platform adds one)
-    // differ from face to face and platform to platform by a few pixels.
+    // Around its text the tooltip keeps a margin of its frame and a pixel on each side, and a
+    // pixel more on the right and below, and a window frame where the platform adds one: first
+    // guessed, then read off the tooltip as shown where it reaches past the area.
     const int margin = 1 + view->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, view);
     QSize around(2 * margin + 1, 2 * margin + 1);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        QToolTip::showText(at, toolTipLines(whole, font, area.size() - around), view->viewport(), rect);
+        const QString text = toolTipLines(whole, font, area.size() - around);
+        QToolTip::showText(at, text, view->viewport(), rect);
         QWidget *tip = shownToolTip();
         if (!tip)
             return;
@@ -336,6 +352,7 @@ void LongCellText::showToolTip(const QString &whole, const QPoint &at, const QRe
                 tip->move(tip->pos() + inside - frame.topLeft());
             return;
         }
-        around += QSize(qMax(0, past.width()), qMax(0, past.height()));
+        const QSize measured = around.expandedTo(frame.size() - labelTextSize(QFontMetrics(font), text));
+        around = measured != around ? measured : around + QSize(qMax(0, past.width()), qMax(0, past.height()));
     }
 }
