@@ -1,6 +1,7 @@
 # make run  : install what is missing, build, start Brelvant
 # make test : install what is missing, build, run the whole suite
 # make bench: install what is missing, build, time the classifiers (README, Performance)
+# BUILD_DIR, the build folder, is relative to this one or absolute, and may hold blanks.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
@@ -13,19 +14,19 @@ deps:
 	./scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja
+	cmake -S . -B "$(BUILD_DIR)" -G Ninja
 
 build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --build "$(BUILD_DIR)" -j $(JOBS)
 
 run: build
-	./$(BUILD_DIR)/src/app/brelvant
+	"$(BUILD_DIR)/src/app/brelvant"
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd "$(BUILD_DIR)" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	./$(BUILD_DIR)/bench/brelvant_bench
+	"$(BUILD_DIR)/bench/brelvant_bench"
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
@@ -40,4 +41,4 @@ fuzz: deps
 	./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) build-sanitize build-fuzz
+	rm -rf "$(BUILD_DIR)" build-sanitize build-fuzz

@@ -161,7 +161,7 @@ private slots:
                                  BRELVANT_TEST_DATA "/variantlists/poly5899.txt",
                                  BRELVANT_TEST_DATA "/variantlists/region.txt",
                                  BRELVANT_TEST_DATA "/variantlists/threeentries.txt"})
-            QTest::newRow(path) << QString::fromLatin1(path);
+            QTest::newRow(path) << QString::fromUtf8(path);
     }
     void indexedMatchingEqualsPlainScan()
     {

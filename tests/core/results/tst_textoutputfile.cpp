@@ -17,9 +17,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -138,6 +136,43 @@ private:
     void (*previousHandler)(int) = nullptr;
 };
 
+// The reason Qt gives for a write to the open `file` that the system refuses: that is what the
+// writers pass on. Qt words some refusals itself, untranslated (a full disk), and takes the
+// others from the system, in the user's language (a file too large), so neither strerror nor a
+// fixed text is the reason in every locale. Qt's generic text would be no system's reason.
+QString reasonForRefusedWrite(QFile &file)
+{
+    if (file.write("x", 1) == 1)
+        qFatal("a write to %s was not refused", qPrintable(file.fileName()));
+    const QString reason = file.errorString();
+    if (reason.isEmpty() || reason == QFile().errorString())
+        qFatal("no system's reason for a refused write to %s: \"%s\"", qPrintable(file.fileName()),
+               qPrintable(reason));
+    return reason;
+}
+
+// The reason for ENOSPC.
+QString fullDeviceReason()
+{
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        qFatal("cannot open /dev/full");
+    return reasonForRefusedWrite(full);
+}
+
+// The reason for EFBIG.
+QString fileTooLargeReason()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("probe")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    FileSizeLimit limit(0);
+    if (!limit.active)
+        qFatal("cannot limit the size of files");
+    return reasonForRefusedWrite(file);
+}
+
 // While it lives, `folder` takes no new file, also for root: its mode is r-x, and a process
 // running as root does without CAP_DAC_OVERRIDE, which would let it write there all the same.
 class FolderTakingNoFile
@@ -191,7 +226,7 @@ private slots:
             QSKIP("no /dev/full here");
         QString error;
         QVERIFY(!writeAllBytes(full, QByteArray(100000, 'x'), &error));
-        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QCOMPARE(error, fullDeviceReason());
     }
 
     // Before, every writer said "Unknown error": QSaveFile took the write that the system cut
@@ -212,7 +247,7 @@ private slots:
             QVERIFY(limit.active);
             error = run.run();
         }
-        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(error, fileTooLargeReason());
         QCOMPARE(contents(run.target), old);
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
@@ -255,7 +290,7 @@ private slots:
         if (refusedPartway) {
             const QStringList lines = error.split(u'\n');
             QCOMPARE(lines.size(), 2);
-            QCOMPARE(lines.at(0), QString::fromLocal8Bit(std::strerror(EFBIG)));
+            QCOMPARE(lines.at(0), fileTooLargeReason());
             QVERIFY2(lines.at(1).contains(QLatin1String("written in place"))
                              && lines.at(1).contains(QLatin1String("incomplete")),
                      qPrintable(lines.at(1)));
