@@ -1,6 +1,7 @@
 // The four analysis tabs: file choice, data type, Reset, the region checks of "Optional
 // region", and the sequence run on a worker thread, with fake workers behind it.
 
+#include "appearance.h"
 #include "classification/classifyseq.h"
 #include "classification/classifyseqdloop.h"
 #include "classification/classifyseqoptional.h"
@@ -144,6 +145,9 @@ class TestAnalysisTabs : public QObject
     Q_OBJECT
 
 private slots:
+    // The window as main builds it, in the program's look.
+    void initTestCase() { applyAppearance(); }
+
     void inputsAndDataType_data() { addTabColumns(); }
 
     // Browse, data type and Reset on each tab, and no effect on the other tabs.

@@ -2,6 +2,7 @@
 // Yes ends cleanly (exit status 0) instead of destroying a running thread, which aborts a Qt 6
 // process. The program is run as a child process, since a failure is an abort.
 
+#include "appearance.h"
 #include "fakeworkers.h"
 #include "mainwindow.h"
 #include "scripteddialogs.h"
@@ -24,6 +25,7 @@ const char childOption[] = "--close-mid-run";
 int closeMidRun(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    applyAppearance();
     MainWindow window;
     auto *dialogs = new ScriptedDialogs;
     dialogs->openManyAnswers << QStringList{"/data/a.fasta"};

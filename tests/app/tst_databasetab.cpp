@@ -1,6 +1,7 @@
 // The "Database" tab in the window: which changes run the profile look-up and the disease
 // query, and the road from a pathogenicity cell of the detailed parsing to the disease query.
 
+#include "appearance.h"
 #include "mainwindow.h"
 #include "windowfixture.h"
 #include "tablecontents.h"
@@ -43,6 +44,9 @@ class TestDatabaseTab : public QObject
     Q_OBJECT
 
 private slots:
+    // The window as main builds it, in the program's look.
+    void initTestCase() { applyAppearance(); }
+
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     void profileLookupRuns()

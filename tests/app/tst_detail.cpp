@@ -3,6 +3,7 @@
 // cell to the disease query, and the joined Save.
 
 #include "annotation/regionmap.h"
+#include "appearance.h"
 #include "mainwindow.h"
 #include "windowfixture.h"
 #include "tablecontents.h"
@@ -71,6 +72,9 @@ class TestDetail : public QObject
     Q_OBJECT
 
 private slots:
+    // The window as main builds it, in the program's look.
+    void initTestCase() { applyAppearance(); }
+
     // The columns the analysis fills are the form's columns, under the same headers.
     void headersMatchTheRegionMap()
     {

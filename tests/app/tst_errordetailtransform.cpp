@@ -2,6 +2,7 @@
 // their analyses: file choice, Reset, the transform direction, and a click on a
 // detailed-parsing cell that looks its disease keys up on the "Database" tab.
 
+#include "appearance.h"
 #include "mainwindow.h"
 #include "windowfixture.h"
 #include "tablerows.h"
@@ -26,6 +27,9 @@ class TestErrorDetailTransform : public QObject
     Q_OBJECT
 
 private slots:
+    // The window as main builds it, in the program's look.
+    void initTestCase() { applyAppearance(); }
+
     void errorDetectionInputs()
     {
         Fixture f;

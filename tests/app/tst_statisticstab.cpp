@@ -1,6 +1,7 @@
 // The "Statistics" tab in the window: Submit runs the association statistics on press, the
 // test selector changes only the P-Value column, and bad input is named in a warning.
 
+#include "appearance.h"
 #include "mainwindow.h"
 #include "windowfixture.h"
 #include "tablecontents.h"
@@ -46,6 +47,9 @@ class TestStatisticsTab : public QObject
     Q_OBJECT
 
 private slots:
+    // The window as main builds it, in the program's look.
+    void initTestCase() { applyAppearance(); }
+
     void submit()
     {
         Fixture f;

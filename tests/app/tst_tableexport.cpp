@@ -2,6 +2,7 @@
 // program reads it, the joined export of the detailed-parsing tables, and a file that cannot
 // be written.
 
+#include "appearance.h"
 #include "mainwindow.h"
 #include "windowfixture.h"
 #include "tablerows.h"
@@ -48,6 +49,9 @@ class TestTableExport : public QObject
     Q_OBJECT
 
 private slots:
+    // The window as main builds it, in the program's look.
+    void initTestCase() { applyAppearance(); }
+
     void saveButtons_data()
     {
         QTest::addColumn<QString>("slot");

@@ -4,6 +4,7 @@
 
 #include "tablecontents.h"
 #include "testsupport.h"
+#include "appearance.h"
 #include "conversion/referenceconversion.h"
 #include "mainwindow.h"
 #include "tablerows.h"
@@ -62,6 +63,9 @@ class TestTranform : public QObject
     Q_OBJECT
 
 private slots:
+    // The window as main builds it, in the program's look.
+    void initTestCase() { applyAppearance(); }
+
     // With rCRS chosen, Submit converts the rCRS box to RSRS with the rCRS tables of the chosen
     // region, and a second run replaces the first one's rows and text.
     void fromRcrs_data()

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "appearance.h"
 #include "classifyvar.h"
 #include "finderror.h"
 #include "mainwindow.h"
@@ -46,6 +47,9 @@ class TestVariantListAdapters : public QObject
 {
     Q_OBJECT
 private slots:
+    // The window as main builds it, in the program's look.
+    void initTestCase() { applyAppearance(); }
+
     void classifyVarWritesRowsInFileOrder()
     {
         QString rcrs = reference("rCRS");

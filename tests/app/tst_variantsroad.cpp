@@ -5,6 +5,7 @@
 #include "celltooltip.h"
 #include "tablecontents.h"
 #include "testsupport.h"
+#include "appearance.h"
 #include "classifyvar.h"
 #include "finderror.h"
 #include "mainwindow.h"
@@ -59,7 +60,12 @@ class TestVariantsRoad : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(QStringLiteral("Samples: 2;    Time cost: 0.012 s").contains(samplesStatusForm())); }
+    void initTestCase()
+    {
+        // The window as main builds it, in the program's look.
+        applyAppearance();
+        QVERIFY(QStringLiteral("Samples: 2;    Time cost: 0.012 s").contains(samplesStatusForm()));
+    }
 
     void analysisTabs_data()
     {
