@@ -335,17 +335,91 @@ bool saveRegionTable(BenchWindow &bench, QTableWidget *table, const QTemporaryDi
     return size > 0;
 }
 
+QList<int> rowHeights(const QTableWidget *table)
+{
+    QList<int> heights;
+    heights.reserve(table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row)
+        heights << table->rowHeight(row);
+    return heights;
+}
+
 // How many rows of `table` a fit of every row at once gives another height.
 int rowsDifferingFromAWholeFit(QTableWidget *table)
 {
-    QList<int> heights;
-    for (int row = 0; row < table->rowCount(); ++row)
-        heights << table->rowHeight(row);
+    const QList<int> heights = rowHeights(table);
     table->resizeRowsToContents();
     int differing = 0;
     for (int row = 0; row < table->rowCount(); ++row)
         differing += heights.at(row) != table->rowHeight(row);
     return differing;
+}
+
+// The heights a fit of every row at once gives `table`'s rows, asked of the view and its
+// vertical header as QTableView::resizeRowsToContents() asks them, but without resizing a
+// row: a refit under way would otherwise be finished by the question.
+QList<int> wholeFitHeights(const QTableWidget *table)
+{
+    // sizeHintForRow() is public in QAbstractItemView only.
+    const QAbstractItemView *view = table;
+    const QHeaderView *header = table->verticalHeader();
+    QList<int> heights;
+    heights.reserve(table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row)
+        heights << qBound(header->minimumSectionSize(), qMax(view->sizeHintForRow(row), header->sectionSizeHint(row)),
+                          header->maximumSectionSize());
+    return heights;
+}
+
+// What a row's fitted height depends on besides its texts: the column widths, and the
+// visible area, whose height is the tallest a row grows.
+QList<int> fitConditions(const QTableWidget *table)
+{
+    QList<int> conditions{table->rowCount(), table->viewport()->width(), table->viewport()->height()};
+    for (int column = 0; column < table->columnCount(); ++column)
+        conditions << table->columnWidth(column);
+    return conditions;
+}
+
+// The longest a refit of the region's table may take before the road fails: far beyond what
+// it takes, so that only a refit that never ends fails, not a busy machine.
+constexpr double refitBoundSeconds = 60;
+
+// Handles events until every row of `table` is at the height a fit of every row gives, and
+// returns how long that took, or -1 when it took longer than refitBoundSeconds. The heights
+// aimed at are asked anew whenever what they depend on changes; asking holds the window for
+// seconds on the region's table, so that stretch counts neither in the time nor in `probe`.
+double secondsToFullRefit(QTableWidget *table, EventGapProbe &probe)
+{
+    QElapsedTimer waited;
+    waited.start();
+    double asking = 0;
+    QList<int> target;
+    QList<int> targetConditions;
+    for (;;) {
+        processEventsFor(0.1);
+        const QList<int> conditions = fitConditions(table);
+        if (conditions != targetConditions) {
+            probe.stop();
+            QElapsedTimer asked;
+            asked.start();
+            target = wholeFitHeights(table);
+            targetConditions = conditions;
+            asking += asked.nsecsElapsed() / 1e9;
+            probe.start();
+        }
+        const double seconds = waited.nsecsElapsed() / 1e9 - asking;
+        if (rowHeights(table) == target)
+            return seconds;
+        if (seconds > refitBoundSeconds)
+            return -1;
+    }
+}
+
+QString fullRefitText(double seconds)
+{
+    return seconds < 0 ? QStringLiteral("no full refit within %1 s").arg(refitBoundSeconds)
+                       : QStringLiteral("full refit after %1 s").arg(seconds, 0, 'f', 1);
 }
 
 // A digest of the heights of `table`'s rows.
@@ -358,8 +432,9 @@ QString heightsDigest(const QTableWidget *table)
 }
 
 // A column of the region's table dragged wider in `steps` steps, each held a moment as a hand
-// does, then three seconds more, by which the rows have been fitted again: the longest stretch
-// without events, and whether the rows end at the heights a fit of every row gives.
+// does: how long after the drag every row is at the height a fit of every row gives, the
+// longest stretch without events over the drag and that refit, and whether the rows end at
+// the heights of a fit of every row.
 bool dragRegionColumn(QTableWidget *table, int steps)
 {
     QHeaderView *header = table->horizontalHeader();
@@ -372,19 +447,20 @@ bool dragRegionColumn(QTableWidget *table, int steps)
         processEventsFor(0.15);
     }
     const double dragEnd = secondsNow();
-    processEventsFor(3);
+    const double refit = secondsToFullRefit(table, probe);
     probe.stop();
 
     const int differing = rowsDifferingFromAWholeFit(table);
     report("window, column drag on that table", table->rowCount(), 1, dragEnd - dragStart,
-           QStringLiteral("%1 steps of 30 px, 150 ms apart, then 3 s: longest gap %2 ms (%3 over 100 ms); %4 rows "
-                          "differ from a fit of every row; heights digest %5")
+           QStringLiteral("%1 steps of 30 px, 150 ms apart, %2: longest gap %3 ms (%4 over 100 ms); %5 rows "
+                          "differ from a fit of every row; heights digest %6")
                    .arg(steps)
+                   .arg(fullRefitText(refit))
                    .arg(probe.longestMilliseconds, 0, 'f', 0)
                    .arg(probe.gapsOver100)
                    .arg(differing)
                    .arg(heightsDigest(table)));
-    return differing == 0;
+    return refit >= 0 && differing == 0;
 }
 
 // The tooltip of the table's longest cell: how soon it shows, and its size against the
@@ -430,9 +506,10 @@ bool longestCellToolTip(QTableWidget *table)
 }
 
 // The fit gesture, a double click on the right border of `column`'s header, as the user fits a
-// column to its contents, then three seconds in which the rows are fitted again: the longest
-// stretch without events (the gesture itself included), the column's width against the table's
-// visible width, and whether the rows end at the heights a fit of every row gives.
+// column to its contents: how long after it every row is at the height a fit of every row
+// gives, the longest stretch without events over the gesture and that refit, the column's
+// width against the table's visible width, and whether the rows end at the heights of a fit of
+// every row.
 bool fitRegionColumn(QTableWidget *table, int column)
 {
     QHeaderView *header = table->horizontalHeader();
@@ -453,22 +530,23 @@ bool fitRegionColumn(QTableWidget *table, int column)
     send(QEvent::MouseButtonDblClick, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, Qt::NoButton);
     const double gestureEnd = secondsNow();
-    processEventsFor(3);
+    const double refit = secondsToFullRefit(table, probe);
     probe.stop();
 
     const int differing = rowsDifferingFromAWholeFit(table);
     const QString name = table->horizontalHeaderItem(column)->text();
     const QByteArray road = "window, fit gesture on " + name.toUtf8();
     report(road.constData(), table->rowCount(), 1, gestureEnd - gestureStart,
-           QStringLiteral("then 3 s: longest gap %1 ms (%2 over 100 ms); width %3 px, was %4, visible width %5; "
-                          "%6 rows differ from a fit of every row")
+           QStringLiteral("%1: longest gap %2 ms (%3 over 100 ms); width %4 px, was %5, visible width %6; "
+                          "%7 rows differ from a fit of every row")
+                   .arg(fullRefitText(refit))
                    .arg(probe.longestMilliseconds, 0, 'f', 0)
                    .arg(probe.gapsOver100)
                    .arg(header->sectionSize(column))
                    .arg(before)
                    .arg(table->viewport()->width())
                    .arg(differing));
-    return differing == 0;
+    return refit >= 0 && differing == 0;
 }
 
 } // namespace

@@ -25,10 +25,11 @@ constexpr int windowRegionTo = 4262;
 // `count` variant lists (`variantLines` repeated, each the variants of one sample) through Submit
 // of "Optional region" on 3307-4262: the time from Submit to the first drawing with every row in,
 // and until the window is idle again. Then, on that table: Save (its time, the memory it adds,
-// a digest of the file), a column dragged wider (the longest stretch without events, and the
-// rows' heights against a fit of every row), the tooltip of the longest cell (how soon it
-// shows, and its size against the screen) and the fit gesture on each column (how long the
-// window is held, and the width it gives against the visible width).
+// a digest of the file), a column dragged wider (how soon every row is at the height a fit of
+// every row gives, and the longest stretch without events until then), the tooltip of the
+// longest cell (how soon it shows, and its size against the screen) and the fit gesture on each
+// column (how long the window is held, how soon the rows are fitted again, and the width it
+// gives against the visible width).
 // The rows must have the digest `expectedRows` that regionRowsRoad reports.
 int windowRegionRoad(const QStringList &variantLines, int count, const QString &expectedRows);
 
