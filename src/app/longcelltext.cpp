@@ -9,7 +9,6 @@
 #include <QTableView>
 #include <QTextLayout>
 #include <QToolTip>
-#include <QWindow>
 
 #include <utility>
 
