@@ -1,8 +1,8 @@
 // A result cell whose text goes on below its row, or past its edge, shows the rest in its
 // tooltip. The tooltip never outgrows the available area of the screen, in any face: a text that
-// fits shows whole, a longer one shows as much of its start as the area holds. Offscreen, the screen is
-// 800x800. A cell of a million characters is measured, drawn and fitted from a start of its
-// text, and the fit of its column to its contents stops at the table's visible width.
+// fits shows whole, a longer one shows as much of its start as the area holds. Offscreen, the
+// screen is 800x800. A cell of a million characters is measured, drawn and fitted from a start of
+// its text, and the fit of its column to its contents stops at the table's visible width.
 
 #include "appearance.h"
 #include "cellmeasure.h"
