@@ -99,9 +99,8 @@ enum class ToolTipCase { FewHundredVariants, MillionCharacters, NameOfALine, Nam
 // The family of DejaVu Serif, registered from its file; "" where it is missing.
 QString dejaVuSerif()
 {
-    static const QString family =
-            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(QStringLiteral(BRELVANT_DEJAVU_SERIF)))
-                    .value(0);
+    static const int id = QFontDatabase::addApplicationFont(QStringLiteral(BRELVANT_DEJAVU_SERIF));
+    static const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
     return family;
 }
 

@@ -93,7 +93,8 @@ private slots:
             if (drawn.family() != windowFace())
                 return QStringLiteral("%1 is drawn in %2").arg(what, drawn.family());
             if (headOfDrawn(font) != headOfCarried(drawn.bold()))
-                return QStringLiteral("%1 is drawn in a %2 of the machine's, not the program's").arg(what, drawn.family());
+                return QStringLiteral("%1 is drawn in a %2 of the machine's, not the program's")
+                        .arg(what, drawn.family());
             return QString();
         };
         QCOMPARE(problem("the application's font", QApplication::font()), QString());
