@@ -2,6 +2,7 @@
 
 #include "benchreport.h"
 #include "classification/variantlistclassification.h"
+#include "longcelltext.h"
 #include "mainwindow.h"
 #include "sequence/referencesequence.h"
 #include "tableexport.h"
@@ -485,11 +486,7 @@ bool longestCellToolTip(QTableWidget *table)
     showing.start();
     QCoreApplication::sendEvent(viewport, &event);
     const double seconds = showing.nsecsElapsed() / 1e9;
-    QWidget *tip = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
-            tip = widget;
-    }
+    QWidget *tip = shownToolTip();
     const QRect available = viewport->screen()->availableGeometry();
     const QRect shown = tip ? tip->frameGeometry() : QRect();
     report("window, tooltip of the longest cell", 1, 1, seconds,

@@ -185,7 +185,8 @@ QString toolTipLines(const QString &whole, const QFont &font, const QSize &room)
     return texts.join(u'\n');
 }
 
-// The tooltip's label while one shows.
+} // namespace
+
 QWidget *shownToolTip()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -194,8 +195,6 @@ QWidget *shownToolTip()
     }
     return nullptr;
 }
-
-} // namespace
 
 LongCellText::LongCellText(QAbstractItemView *view) : QStyledItemDelegate(view), view(view)
 {

@@ -53,3 +53,6 @@ private:
     void showToolTip(const QString &whole, const QPoint &at, const QRect &rect) const;
     QAbstractItemView *view;
 };
+
+// The window of the tooltip that shows now, or none: Qt's tooltip label.
+QWidget *shownToolTip();

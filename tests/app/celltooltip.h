@@ -1,6 +1,8 @@
 #pragma once
 // The tooltip a result table shows over a cell, as the user gets it by resting the pointer there.
 
+#include "longcelltext.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QScreen>
@@ -24,10 +26,8 @@ inline ShownToolTip toolTipOver(QTableWidget *table, int row, int column)
     const QPoint at = table->visualRect(table->model()->index(row, column)).center();
     QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
     QCoreApplication::sendEvent(viewport, &event);
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible())
-            return {QToolTip::text(), window};
-    }
+    if (QWidget *window = shownToolTip())
+        return {QToolTip::text(), window};
     return {};
 }
 
