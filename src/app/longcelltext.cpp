@@ -3,10 +3,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBoundaryFinder>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -134,6 +136,34 @@ QSize labelTextSize(const QFontMetrics &metrics, const QString &text)
     return metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft, text).size();
 }
 
+// What Qt's tooltip label is given to show `text`, and the size it gives that, measured as the label
+// measures it. The label reads a text as markup where it might be some (Qt::mightBeRichText: a
+// tag on the first line): a name that starts "<b>" would show in bold without its tags, and one
+// that starts "<img src=...>" would have the label load the file it names, however large, as a
+// picture. Such a text is given as markup that stands for each of its characters, in lines kept as
+// they are; markup is laid out as a document, whose lines stand apart otherwise than a plain
+// text's, so it is measured by a label of the tooltip's font that wraps markup as the tooltip does.
+struct LabelText
+{
+    QString given;
+    QSize size;
+};
+
+LabelText toolTipLabelText(const QString &text, const QFont &font)
+{
+    if (!Qt::mightBeRichText(text))
+        return {text, labelTextSize(QFontMetrics(font), text)};
+    LabelText shown;
+    shown.given = QStringLiteral("<p style=\"white-space:pre\">")
+            + text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) + QStringLiteral("</p>");
+    QLabel label;
+    label.setFont(font);
+    label.setWordWrap(true);
+    label.setText(shown.given);
+    shown.size = label.sizeHint();
+    return shown;
+}
+
 // `whole` as a tooltip shows it when its label gives its text `room`: broken into lines of at most
 // the room's width and 80 average characters, the line breaks put in the text, so that the label
 // draws the lines as they are laid out here, and as many lines as the room holds, measured as the
@@ -160,7 +190,7 @@ QString toolTipLines(const QString &whole, const QFont &font, const QSize &room)
     for (qsizetype line = 0; line < qMin(most, spans.size()); ++line)
         texts.append(withoutTrailingSpace(start.text.mid(spans.at(line).first, spans.at(line).second)));
     const auto fits = [&](qsizetype lines) {
-        return labelTextSize(metrics, texts.first(lines).join(u'\n')).height() <= room.height();
+        return toolTipLabelText(texts.first(lines).join(u'\n'), font).size.height() <= room.height();
     };
     qsizetype lines = texts.size();
     if (lines > 1 && !fits(lines)) {
@@ -335,8 +365,8 @@ void LongCellText::showToolTip(const QString &whole, const QPoint &at, const QRe
     const int margin = 1 + view->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, view);
     QSize around(2 * margin + 1, 2 * margin + 1);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString text = toolTipLines(whole, font, area.size() - around);
-        QToolTip::showText(at, text, view->viewport(), rect);
+        const LabelText text = toolTipLabelText(toolTipLines(whole, font, area.size() - around), font);
+        QToolTip::showText(at, text.given, view->viewport(), rect);
         QWidget *tip = shownToolTip();
         if (!tip)
             return;
@@ -350,7 +380,7 @@ void LongCellText::showToolTip(const QString &whole, const QPoint &at, const QRe
                 tip->move(tip->pos() + inside - frame.topLeft());
             return;
         }
-        const QSize measured = around.expandedTo(frame.size() - labelTextSize(QFontMetrics(font), text));
+        const QSize measured = around.expandedTo(frame.size() - text.size);
         around = measured != around ? measured : around + QSize(qMax(0, past.width()), qMax(0, past.height()));
     }
 }

@@ -9,8 +9,9 @@ class QAbstractItemView;
 // laid out the whole text again and again and froze the window for minutes. A cell whose text
 // goes on below its row, or past its edge, shows the start of it, and its tooltip shows the
 // text from its start: whole when it fits the available area of the screen, else as many lines
-// as fit there, the last one cut with "...". The items keep their whole text, so copying and
-// Save keep all of it.
+// as fit there, the last one cut with "...". The tooltip shows the text as it is, never read as
+// markup: it comes from the user's files. The items keep their whole text, so copying and Save
+// keep all of it.
 //
 // Only the part of a long text that can show is laid out: a start of the text long enough to
 // run two lines past the tallest row lays out as the whole text's first lines do, since lines

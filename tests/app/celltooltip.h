@@ -2,6 +2,7 @@
 // The tooltip a result table shows over a cell, as the user gets it by resting the pointer there.
 
 #include "longcelltext.h"
+#include "shownlabeltext.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -10,7 +11,7 @@
 #include <QTest>
 #include <QToolTip>
 
-// The tooltip shown over a cell: its text ("" when none shows) and its window.
+// The tooltip shown over a cell: the text it shows ("" when none shows) and its window.
 struct ShownToolTip
 {
     QString text;
@@ -27,7 +28,7 @@ inline ShownToolTip toolTipOver(QTableWidget *table, int row, int column)
     QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
     QCoreApplication::sendEvent(viewport, &event);
     if (QWidget *window = shownToolTip())
-        return {QToolTip::text(), window};
+        return {shownText(qobject_cast<QLabel *>(window)), window};
     return {};
 }
 

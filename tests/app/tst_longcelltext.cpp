@@ -94,7 +94,18 @@ void showTable(QTableWidget &table, const QStringList &texts)
 }
 
 // The texts of the tooltip's cases.
-enum class ToolTipCase { FewHundredVariants, MillionCharacters, NameOfALine, NameOfAFewLines, NameOf300000 };
+enum class ToolTipCase {
+    FewHundredVariants,
+    MillionCharacters,
+    NameOfALine,
+    NameOfAFewLines,
+    NameOf300000,
+    TagsThenFewHundredVariants,
+    TagsThenMillionCharacters
+};
+
+// Tags before a cell's text, which Qt's label would read as markup.
+const QString tags = QStringLiteral("<b>bold</b> <i>it</i> ");
 
 // The family of DejaVu Serif, registered from its file; "" where it is missing.
 QString dejaVuSerif()
@@ -125,8 +136,19 @@ class TestLongCellText : public QObject
 {
     Q_OBJECT
 
+    // A small picture of a colour that no table or tooltip is drawn in, which a cell's text names.
+    QTemporaryDir pictures;
+    const QColor pictureColour{255, 0, 255};
+    QString picture() const { return pictures.filePath(QStringLiteral("picture.png")); }
+
 private slots:
-    void initTestCase() { applyAppearance(); }
+    void initTestCase()
+    {
+        applyAppearance();
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(pictureColour);
+        QVERIFY(image.save(picture()));
+    }
 
     // In the window's face at its size and others, and in DejaVu Serif, whose advances are
     // fractional: the tooltip was laid out by a guess at how Qt's label wraps and sizes a text, a
@@ -143,7 +165,9 @@ private slots:
                 {"a million characters", ToolTipCase::MillionCharacters},
                 {"a name without a blank, wider than its column", ToolTipCase::NameOfALine},
                 {"a name without a blank, a few lines long", ToolTipCase::NameOfAFewLines},
-                {"300,000 characters without a blank", ToolTipCase::NameOf300000}};
+                {"300,000 characters without a blank", ToolTipCase::NameOf300000},
+                {"tags, then a few hundred variants", ToolTipCase::TagsThenFewHundredVariants},
+                {"tags, then a million characters", ToolTipCase::TagsThenMillionCharacters}};
         struct Face
         {
             const char *name;
@@ -191,6 +215,8 @@ private slots:
             text = nameWithoutBlanks(int(4 * line / metrics.averageCharWidth()));
             break;
         case ToolTipCase::NameOf300000: text = nameWithoutBlanks(300000); break;
+        case ToolTipCase::TagsThenFewHundredVariants: text = tags + variantList(300); break;
+        case ToolTipCase::TagsThenMillionCharacters: text = tags + variantList(160000); break;
         }
         table.setItem(0, 0, new QTableWidgetItem(text));
         table.resizeRowsToContents();
@@ -203,13 +229,46 @@ private slots:
             break;
         case ToolTipCase::FewHundredVariants:
         case ToolTipCase::NameOfAFewLines:
+        case ToolTipCase::TagsThenFewHundredVariants:
             QCOMPARE(wholeToolTipProblem(tip, text), QString());
             break;
         case ToolTipCase::MillionCharacters:
         case ToolTipCase::NameOf300000:
+        case ToolTipCase::TagsThenMillionCharacters:
             QCOMPARE(cutToolTipProblem(tip, text), QString());
             break;
         }
+    }
+
+    // A cell's text comes from the user's files: its tooltip shows every character of it, "<",
+    // ">" and "&" among them, and nothing that the text names is loaded or drawn. Qt's label read a
+    // text that starts with tags as markup: a name "<b>bold</b>" showed in bold without its tags,
+    // and a name "<img src=...>" had the label load the file it names as a picture, in place of
+    // the tag (a device such as /dev/zero froze the window as the picture grew without end).
+    void toolTipShowsMarkupAsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bold and italic tags, then a few thousand letters") << tags + nameWithoutBlanks(2000);
+        QTest::newRow("a table") << QStringLiteral("<table><tr><td>H1a</td><td>73G</td></tr></table> ")
+                        + variantList(200);
+        QTest::newRow("entities") << QStringLiteral("&lt;b&gt; &amp; &#65; ") + variantList(200);
+        QTest::newRow("a picture") << QStringLiteral("<img src=\"%1\" width=20 height=20>").arg(picture())
+                        + nameWithoutBlanks(2000);
+        QTest::newRow("a picture on a later line, after a line break")
+                << QStringLiteral("<b>H1a</b>\n<img src=\"%1\"> ").arg(picture()) + variantList(200);
+    }
+    void toolTipShowsMarkupAsText()
+    {
+        QFETCH(QString, text);
+        QTableWidget table;
+        showTable(table, {text});
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.resizeRowsToContents();
+
+        const ShownToolTip tip = toolTipOver(&table, 0, 0);
+        QVERIFY2(tip.window, "no tooltip shows");
+        QCOMPARE(pixelsOf(tip.window, pictureColour), 0);
+        QCOMPARE(wholeToolTipProblem(tip, text), QString());
     }
 
     // A word too wide for its column runs past the cell's edge, cut with "...", and only its

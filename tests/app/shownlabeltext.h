@@ -1,0 +1,33 @@
+#pragma once
+// What a label shows, as the user reads it: Qt's label reads its text as markup where the text
+// might be some (Qt::mightBeRichText), and shows what the markup stands for.
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QTextDocument>
+
+// The text `label` shows: its text as it is, or, where the label reads it as markup, the text that
+// markup stands for, its line breaks as '\n' and each picture as U+FFFC.
+inline QString shownText(const QLabel *label)
+{
+    const bool markup = label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!markup)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+// How many pixels of `window`, as drawn now, are of `colour`.
+inline int pixelsOf(QWidget *window, const QColor &colour)
+{
+    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            count += drawn.pixelColor(x, y) == colour;
+    }
+    return count;
+}
