@@ -1,0 +1,154 @@
+// The dialog service as the program runs it, not a test's scripted one: a message box shows its
+// text as it is, paths and names from the user's files among it, and answers with the button the
+// user clicks. The static QMessageBox functions read a text as markup where it might be some: a
+// file "<b>bold.bin" showed as "bold.bin" in bold, and a path through a folder "<img src=" had the
+// box load the file that the path went on to name as a picture (/dev/zero froze the window).
+
+#include "appearance.h"
+#include "dialogservice.h"
+#include "mainwindow.h"
+#include "shownlabeltext.h"
+
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+// A small picture of a colour that no message box is drawn in, which a path names.
+const QColor pictureColour(255, 0, 255);
+
+// What a message box showed, read while it was open.
+struct ShownBox
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    int picturePixels = 0;
+};
+
+// Reads the next message box that opens, then closes it with `answer`. It looks for the box every
+// few milliseconds, for a few seconds at most, so that a box that never opens fails the test and
+// blocks nothing.
+class BoxReader : public QObject
+{
+public:
+    explicit BoxReader(QMessageBox::StandardButton answer) : answer(answer)
+    {
+        timer.callOnTimeout(this, &BoxReader::look);
+        timer.start(10);
+    }
+
+    std::optional<ShownBox> shown;
+
+private:
+    void look()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (++looks > 500)
+                timer.stop();
+            return;
+        }
+        timer.stop();
+        ShownBox read;
+        read.title = box->windowTitle();
+        read.text = shownText(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+        read.icon = box->icon();
+        read.buttons = box->standardButtons();
+        if (box->defaultButton())
+            read.defaultButton = box->standardButton(box->defaultButton());
+        read.picturePixels = pixelsOf(box, pictureColour);
+        shown = read;
+        box->button(answer)->click();
+    }
+
+    QMessageBox::StandardButton answer;
+    QTimer timer;
+    int looks = 0;
+};
+
+} // namespace
+
+class TestDialogService : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    QString picture() const { return folder.filePath(QStringLiteral("picture.png")); }
+
+private slots:
+    void initTestCase()
+    {
+        applyAppearance();
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(pictureColour);
+        QVERIFY(image.save(picture()));
+    }
+
+    // The window warns that it cannot read a variants file, quoting its path.
+    void warningShowsThePathAsItIs_data()
+    {
+        QTest::addColumn<QString>("name"); // below the test's folder
+        QTest::newRow("a file named with a tag") << QStringLiteral("<b>bold.bin");
+        QTest::newRow("a folder named with tags") << QStringLiteral("<i>runs</i> & <b>2026</b>/variants.txt");
+        QTest::newRow("a path through a folder \"<img src=\"")
+                << QStringLiteral("<img src=%1>/variants.txt").arg(picture());
+        QTest::newRow("an entity") << QStringLiteral("&lt;b&gt;.txt");
+    }
+    void warningShowsThePathAsItIs()
+    {
+        QFETCH(QString, name);
+        const QString path = folder.filePath(name);
+        MainWindow window; // with the program's own dialog service
+        // The path as Browse would give it; the data type "Variants" then turns Submit on.
+        window.findChild<QLineEdit *>(QStringLiteral("tab_3_lineEdit_1"))->setText(path);
+        window.findChild<QComboBox *>(QStringLiteral("tab_3_comboBox_1"))->setCurrentIndex(1);
+
+        BoxReader reader(QMessageBox::Ok);
+        window.findChild<QPushButton *>(QStringLiteral("tab_3_pushButton_4"))->click();
+
+        QVERIFY2(reader.shown, "no message box showed");
+        QCOMPARE(reader.shown->picturePixels, 0);
+        QCOMPARE(reader.shown->text, QStringLiteral("Cannot read the file %1.").arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(reader.shown->title, QStringLiteral("Warning"));
+        QCOMPARE(reader.shown->icon, QMessageBox::Warning);
+        QCOMPARE(reader.shown->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(reader.shown->defaultButton, QMessageBox::Ok);
+    }
+
+    void questionAnswersWithTheButtonClicked_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(QMessageBox::Yes);
+        QTest::newRow("No") << int(QMessageBox::No);
+    }
+    void questionAnswersWithTheButtonClicked()
+    {
+        QFETCH(int, answer);
+        const QString text = QStringLiteral("Replace <b>%1</b>?").arg(QDir::toNativeSeparators(picture()));
+        DialogService dialogs;
+        BoxReader reader{QMessageBox::StandardButton(answer)};
+        const QMessageBox::StandardButton answered =
+                dialogs.question(nullptr, QStringLiteral("Quit"), text, QMessageBox::Yes | QMessageBox::No);
+
+        QVERIFY2(reader.shown, "no message box showed");
+        QCOMPARE(int(answered), answer);
+        QCOMPARE(reader.shown->text, text);
+        QCOMPARE(reader.shown->title, QStringLiteral("Quit"));
+        QCOMPARE(reader.shown->icon, QMessageBox::Question);
+        QCOMPARE(reader.shown->buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+};
+
+QTEST_MAIN(TestDialogService)
+#include "tst_dialogservice.moc"
