@@ -1,6 +1,6 @@
 // The dialog service as the program runs it, not a test's scripted one: a message box shows its
-// text as it is, paths and names from the user's files among it, and answers with the button the
-// user clicks. The static QMessageBox functions read a text as markup where it might be some: a
+// text as it is, paths and names from the user's files among it, Qt's file dialog's boxes too, and
+// answers with the button the user clicks. The static QMessageBox functions read a text as markup where it might be some: a
 // file "<b>bold.bin" showed as "bold.bin" in bold, and a path through a folder "<img src=" had the
 // box load the file that the path went on to name as a picture (/dev/zero froze the window).
 
@@ -13,6 +13,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,13 +38,15 @@ struct ShownBox
     int picturePixels = 0;
 };
 
-// Reads the next message box that opens, then closes it with `answer`. It looks for the box every
-// few milliseconds, for a few seconds at most, so that a box that never opens fails the test and
-// blocks nothing.
+// Reads the next message box that opens, then closes it with `answer`. A file dialog that opens
+// first is given `typed` as the name of its file and accepted, as the user would; once the box is
+// read, it is cancelled. It looks every few milliseconds, for a few seconds at most, then closes
+// whatever dialog is still open, so that a box that never opens fails the test and blocks nothing.
 class BoxReader : public QObject
 {
 public:
-    explicit BoxReader(QMessageBox::StandardButton answer) : answer(answer)
+    explicit BoxReader(QMessageBox::StandardButton answer, const QString &typed = QString())
+        : answer(answer), typed(typed)
     {
         timer.callOnTimeout(this, &BoxReader::look);
         timer.start(10);
@@ -53,13 +57,27 @@ public:
 private:
     void look()
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++looks > 500)
-                timer.stop();
-            return;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal); box && !shown) {
+            read(box);
+            box->button(answer)->click();
+        } else if (auto *files = qobject_cast<QFileDialog *>(modal); files && !shown) {
+            // Again every so often: the dialog takes a name only once it has read its folder.
+            if (looks % 20 == 5) {
+                files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+                // Queued: the box that accepting opens runs while this is called again.
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+            }
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && (shown || looks > 500)) {
+            dialog->reject();
+        } else if (shown || looks > 500) {
+            timer.stop();
         }
-        timer.stop();
+        ++looks;
+    }
+
+    void read(QMessageBox *box)
+    {
         ShownBox read;
         read.title = box->windowTitle();
         read.text = shownText(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
@@ -69,10 +87,10 @@ private:
             read.defaultButton = box->standardButton(box->defaultButton());
         read.picturePixels = pixelsOf(box, pictureColour);
         shown = read;
-        box->button(answer)->click();
     }
 
     QMessageBox::StandardButton answer;
+    QString typed;
     QTimer timer;
     int looks = 0;
 };
@@ -147,6 +165,35 @@ private slots:
         QCOMPARE(reader.shown->title, QStringLiteral("Quit"));
         QCOMPARE(reader.shown->icon, QMessageBox::Question);
         QCOMPARE(reader.shown->buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+
+    // Qt's own file dialog asks in message boxes of its own, which quote the name the user chose
+    // or typed.
+    void fileDialogShowsTheNameAsItIs_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Save over a file named with a tag") << true << QStringLiteral("<b>bold.xml");
+        QTest::newRow("Open a file that is not there") << false << QStringLiteral("<u>gone.txt");
+    }
+    void fileDialogShowsTheNameAsItIs()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, typed);
+        QFile existing(folder.filePath(QStringLiteral("<b>bold.xml")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        DialogService dialogs;
+        BoxReader reader(save ? QMessageBox::No : QMessageBox::Ok, typed);
+        const QString chosen = save ? dialogs.getSaveFileName(nullptr, QStringLiteral("Save File"),
+                                                              folder.filePath(QStringLiteral("untitled.xml")),
+                                                              QStringLiteral("XML (*.xml)"))
+                                    : dialogs.getOpenFileName(nullptr, QStringLiteral("Open File"), folder.path(),
+                                                              QStringLiteral("Any files (*)"));
+
+        QVERIFY2(reader.shown, "no message box showed");
+        QVERIFY2(reader.shown->text.contains(typed), qPrintable(reader.shown->text));
+        QCOMPARE(chosen, QString());
     }
 };
 
