@@ -7,8 +7,9 @@
 class QWidget;
 
 // Every modal dialog of the main window goes through this class. The default
-// implementation shows the standard Qt dialogs; tests install a subclass that
-// answers at once, so that no test can block on a dialog.
+// implementation shows the standard Qt dialogs, whose message boxes, Qt's file
+// dialog's among them, show their text as it is, never read as markup; tests
+// install a subclass that answers at once, so that no test can block on a dialog.
 class DialogService
 {
 public:

@@ -24,9 +24,6 @@
 
 namespace {
 
-// A small picture of a colour that no message box is drawn in, which a path names.
-const QColor pictureColour(255, 0, 255);
-
 // What a message box showed, read while it was open.
 struct ShownBox
 {
@@ -45,8 +42,8 @@ struct ShownBox
 class BoxReader : public QObject
 {
 public:
-    explicit BoxReader(QMessageBox::StandardButton answer, const QString &typed = QString())
-        : answer(answer), typed(typed)
+    BoxReader(const MarkerPicture &picture, QMessageBox::StandardButton answer, const QString &typed = QString())
+        : picture(picture), answer(answer), typed(typed)
     {
         timer.callOnTimeout(this, &BoxReader::look);
         timer.start(10);
@@ -85,10 +82,11 @@ private:
         read.buttons = box->standardButtons();
         if (box->defaultButton())
             read.defaultButton = box->standardButton(box->defaultButton());
-        read.picturePixels = pixelsOf(box, pictureColour);
+        read.picturePixels = picture.pixelsIn(box);
         shown = read;
     }
 
+    const MarkerPicture &picture;
     QMessageBox::StandardButton answer;
     QString typed;
     QTimer timer;
@@ -102,15 +100,13 @@ class TestDialogService : public QObject
     Q_OBJECT
 
     QTemporaryDir folder;
-    QString picture() const { return folder.filePath(QStringLiteral("picture.png")); }
+    MarkerPicture picture; // which a path names
 
 private slots:
     void initTestCase()
     {
         applyAppearance();
-        QImage image(20, 20, QImage::Format_RGB32);
-        image.fill(pictureColour);
-        QVERIFY(image.save(picture()));
+        QVERIFY(picture.write());
     }
 
     // The window warns that it cannot read a variants file, quoting its path.
@@ -120,7 +116,7 @@ private slots:
         QTest::newRow("a file named with a tag") << QStringLiteral("<b>bold.bin");
         QTest::newRow("a folder named with tags") << QStringLiteral("<i>runs</i> & <b>2026</b>/variants.txt");
         QTest::newRow("a path through a folder \"<img src=\"")
-                << QStringLiteral("<img src=%1>/variants.txt").arg(picture());
+                << QStringLiteral("<img src=%1>/variants.txt").arg(picture.path());
         QTest::newRow("an entity") << QStringLiteral("&lt;b&gt;.txt");
     }
     void warningShowsThePathAsItIs()
@@ -132,7 +128,7 @@ private slots:
         window.findChild<QLineEdit *>(QStringLiteral("tab_3_lineEdit_1"))->setText(path);
         window.findChild<QComboBox *>(QStringLiteral("tab_3_comboBox_1"))->setCurrentIndex(1);
 
-        BoxReader reader(QMessageBox::Ok);
+        BoxReader reader(picture, QMessageBox::Ok);
         window.findChild<QPushButton *>(QStringLiteral("tab_3_pushButton_4"))->click();
 
         QVERIFY2(reader.shown, "no message box showed");
@@ -153,9 +149,9 @@ private slots:
     void questionAnswersWithTheButtonClicked()
     {
         QFETCH(int, answer);
-        const QString text = QStringLiteral("Replace <b>%1</b>?").arg(QDir::toNativeSeparators(picture()));
+        const QString text = QStringLiteral("Replace <b>%1</b>?").arg(QDir::toNativeSeparators(picture.path()));
         DialogService dialogs;
-        BoxReader reader{QMessageBox::StandardButton(answer)};
+        BoxReader reader(picture, QMessageBox::StandardButton(answer));
         const QMessageBox::StandardButton answered =
                 dialogs.question(nullptr, QStringLiteral("Quit"), text, QMessageBox::Yes | QMessageBox::No);
 
@@ -184,7 +180,7 @@ private slots:
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.close();
         DialogService dialogs;
-        BoxReader reader(save ? QMessageBox::No : QMessageBox::Ok, typed);
+        BoxReader reader(picture, save ? QMessageBox::No : QMessageBox::Ok, typed);
         const QString chosen = save ? dialogs.getSaveFileName(nullptr, QStringLiteral("Save File"),
                                                               folder.filePath(QStringLiteral("untitled.xml")),
                                                               QStringLiteral("XML (*.xml)"))

@@ -136,18 +136,13 @@ class TestLongCellText : public QObject
 {
     Q_OBJECT
 
-    // A small picture of a colour that no table or tooltip is drawn in, which a cell's text names.
-    QTemporaryDir pictures;
-    const QColor pictureColour{255, 0, 255};
-    QString picture() const { return pictures.filePath(QStringLiteral("picture.png")); }
+    MarkerPicture picture; // which a cell's text names
 
 private slots:
     void initTestCase()
     {
         applyAppearance();
-        QImage image(20, 20, QImage::Format_RGB32);
-        image.fill(pictureColour);
-        QVERIFY(image.save(picture()));
+        QVERIFY(picture.write());
     }
 
     // In the window's face at its size and others, and in DejaVu Serif, whose advances are
@@ -252,10 +247,10 @@ private slots:
         QTest::newRow("a table") << QStringLiteral("<table><tr><td>H1a</td><td>73G</td></tr></table> ")
                         + variantList(200);
         QTest::newRow("entities") << QStringLiteral("&lt;b&gt; &amp; &#65; ") + variantList(200);
-        QTest::newRow("a picture") << QStringLiteral("<img src=\"%1\" width=20 height=20>").arg(picture())
+        QTest::newRow("a picture") << QStringLiteral("<img src=\"%1\" width=20 height=20>").arg(picture.path())
                         + nameWithoutBlanks(2000);
         QTest::newRow("a picture on a later line, after a line break")
-                << QStringLiteral("<b>H1a</b>\n<img src=\"%1\"> ").arg(picture()) + variantList(200);
+                << QStringLiteral("<b>H1a</b>\n<img src=\"%1\"> ").arg(picture.path()) + variantList(200);
     }
     void toolTipShowsMarkupAsText()
     {
@@ -267,7 +262,7 @@ private slots:
 
         const ShownToolTip tip = toolTipOver(&table, 0, 0);
         QVERIFY2(tip.window, "no tooltip shows");
-        QCOMPARE(pixelsOf(tip.window, pictureColour), 0);
+        QCOMPARE(picture.pixelsIn(tip.window), 0);
         QCOMPARE(wholeToolTipProblem(tip, text), QString());
     }
 
