@@ -55,19 +55,20 @@ private:
     void look()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<QMessageBox *>(modal); box && !shown) {
+        const bool done = shown || looks > 500;
+        if (auto *box = qobject_cast<QMessageBox *>(modal); box && !done) {
             read(box);
             box->button(answer)->click();
-        } else if (auto *files = qobject_cast<QFileDialog *>(modal); files && !shown) {
+        } else if (auto *files = qobject_cast<QFileDialog *>(modal); files && !done) {
             // Again every so often: the dialog takes a name only once it has read its folder.
             if (looks % 20 == 5) {
                 files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
                 // Queued: the box that accepting opens runs while this is called again.
                 QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
             }
-        } else if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && (shown || looks > 500)) {
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && done) {
             dialog->reject();
-        } else if (shown || looks > 500) {
+        } else if (done) {
             timer.stop();
         }
         ++looks;
